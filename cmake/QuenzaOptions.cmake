@@ -1,0 +1,40 @@
+# One interface target carries the language standard, the warnings and the Qt strictness defines.
+add_library(quenza_options INTERFACE)
+target_compile_features(quenza_options INTERFACE cxx_std_23)
+target_compile_options(quenza_options INTERFACE -Wall -Wextra -Wpedantic)
+if(QUENZA_WERROR)
+  target_compile_options(quenza_options INTERFACE -Werror)
+endif()
+target_compile_definitions(quenza_options INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CONTEXTLESS_CONNECT
+  QT_NO_URL_CAST_FROM_STRING
+  QUENZA_APP_ID="${QUENZA_APP_ID}"
+  QUENZA_CLOUD_BASE_URL="${QUENZA_CLOUD_BASE_URL}"
+  QUENZA_UPDATE_FEED_URL="${QUENZA_UPDATE_FEED_URL}"
+  QUENZA_WEBSITE_URL="${QUENZA_WEBSITE_URL}"
+  QUENZA_VERSION="${PROJECT_VERSION}")
+target_include_directories(quenza_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(QUENZA_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(quenza_options INTERFACE ${_san})
+  target_link_options(quenza_options INTERFACE ${_san})
+endif()
+
+# quenza_add_folder_library(NAME DIRS ... LIBS ...): one library target per folder, its sources
+# found by glob so that adding a file needs no edit here. Deps go in LIBS.
+function(quenza_add_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  # Keeps an empty folder linkable until its first source lands.
+  if(NOT sources)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  target_link_libraries(${name} PUBLIC quenza_options ${ARG_LIBS})
+endfunction()

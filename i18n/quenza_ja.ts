@@ -1,0 +1,52 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+    <context>
+        <name>Language</name>
+        <message>
+            <source>中文</source>
+            <comment>language name: Chinese</comment>
+            <translation>中国語</translation>
+        </message>
+        <message>
+            <source>日本語</source>
+            <comment>language name: Japanese</comment>
+            <translation>日本語</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <comment>language name: English</comment>
+            <translation>英語</translation>
+        </message>
+        <message>
+            <source>韩语</source>
+            <comment>language name: Korean</comment>
+            <translation>韓国語</translation>
+        </message>
+        <message>
+            <source>繁体中文</source>
+            <comment>language name: Traditional Chinese</comment>
+            <translation>繁体字中国語</translation>
+        </message>
+        <message>
+            <source>粤语</source>
+            <comment>language name: Cantonese</comment>
+            <translation>広東語</translation>
+        </message>
+        <message>
+            <source>自动</source>
+            <comment>auto-detect source language</comment>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>罗马字</source>
+            <comment>target: romaji transcription</comment>
+            <translation>ローマ字</translation>
+        </message>
+        <message>
+            <source>平假名</source>
+            <comment>reading: hiragana transcription</comment>
+            <translation>ひらがな</translation>
+        </message>
+    </context>
+</TS>
