@@ -82,4 +82,15 @@
             <translation>Hiragana</translation>
         </message>
     </context>
+    <context>
+        <name>quenza::SpeechInputService</name>
+        <message>
+            <source>需要麦克风和语音识别权限</source>
+            <translation>Microphone and speech recognition permissions are required</translation>
+        </message>
+        <message>
+            <source>当前语言的语音识别暂不可用</source>
+            <translation>Speech recognition is not available for the current language yet</translation>
+        </message>
+    </context>
 </TS>

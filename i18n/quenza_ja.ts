@@ -82,4 +82,15 @@
             <translation>ひらがな</translation>
         </message>
     </context>
+    <context>
+        <name>quenza::SpeechInputService</name>
+        <message>
+            <source>需要麦克风和语音识别权限</source>
+            <translation>マイクと音声認識の権限が必要です</translation>
+        </message>
+        <message>
+            <source>当前语言的语音识别暂不可用</source>
+            <translation>現在の言語では音声認識をまだ利用できません</translation>
+        </message>
+    </context>
 </TS>

@@ -82,4 +82,15 @@
             <translation>平假名</translation>
         </message>
     </context>
+    <context>
+        <name>quenza::SpeechInputService</name>
+        <message>
+            <source>需要麦克风和语音识别权限</source>
+            <translation>需要麥克風和語音辨識權限</translation>
+        </message>
+        <message>
+            <source>当前语言的语音识别暂不可用</source>
+            <translation>目前語言的語音辨識暫不可用</translation>
+        </message>
+    </context>
 </TS>
