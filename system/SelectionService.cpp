@@ -4,7 +4,6 @@
 #include "system/Clipboard.h"
 #include "system/EventPump.h"
 #include "system/Log.h"
-#include "system/LogText.h"
 #include "system/SyntheticKeyboard.h"
 #include "system/WindowFocus.h"
 
@@ -76,7 +75,7 @@ void logFocus(const AccessibleElement& element, std::optional<bool> editable)
         application && !application->name.isEmpty() ? application->name : QStringLiteral("?");
     const QString role = element.role().isEmpty() ? QStringLiteral("?") : element.role();
     qCDebug(Log::selection(), "聚焦: app=%s role=%s editable=%s", qUtf8Printable(name), qUtf8Printable(role),
-            LogText::editability(editable));
+            qUtf8Printable(Log::optionalFlag(editable)));
 }
 
 FocusDiag focusDiag(AccessibilityPort& accessibility, const AccessibleElement& element,
@@ -88,7 +87,7 @@ FocusDiag focusDiag(AccessibilityPort& accessibility, const AccessibleElement& e
         application && !application->identifier.isEmpty() ? application->identifier : QStringLiteral("?");
     diag.role = element.role();
     diag.subrole = element.subrole();
-    diag.editable = QString::fromLatin1(LogText::editability(editable));
+    diag.editable = Log::optionalFlag(editable);
     diag.manualAX = application && accessibility.enableManualAccessibility(*application);
     diag.attrs = element.attributeNames();
     return diag;
@@ -112,13 +111,14 @@ std::optional<QRectF> selectedTextBounds(const AccessibleElement& element)
         qCDebug(Log::selection(), "边界: 矩形为空");
         return std::nullopt;
     }
-    qCDebug(Log::selection(), "边界原始: x=%lld y=%lld w=%lld h=%lld",
-            LogText::whole(std::fmin(bounds->left(), bounds->right())),
-            LogText::whole(std::fmin(bounds->top(), bounds->bottom())), LogText::whole(width),
-            LogText::whole(height));
+    qCDebug(Log::selection(), "边界原始: x=%s y=%s w=%s h=%s",
+            qUtf8Printable(Log::wholeNumber(std::fmin(bounds->left(), bounds->right()))),
+            qUtf8Printable(Log::wholeNumber(std::fmin(bounds->top(), bounds->bottom()))),
+            qUtf8Printable(Log::wholeNumber(width)), qUtf8Printable(Log::wholeNumber(height)));
     if (height <= maxSelectionHeight)
         return bounds;
-    qCDebug(Log::selection(), "边界: 高度%lld>120 视为大框, 回退鼠标", LogText::whole(height));
+    qCDebug(Log::selection(), "边界: 高度%s>120 视为大框, 回退鼠标",
+            qUtf8Printable(Log::wholeNumber(height)));
     return std::nullopt;
 }
 
@@ -132,11 +132,14 @@ std::optional<QRectF> elementFrame(const AccessibleElement& element)
     }
     if (!(size->width() > 0) || !(size->height() > 0))
         return std::nullopt;
-    qCDebug(Log::selection(), "元素 frame: x=%lld y=%lld w=%lld h=%lld", LogText::whole(position->x()),
-            LogText::whole(position->y()), LogText::whole(size->width()), LogText::whole(size->height()));
+    qCDebug(Log::selection(), "元素 frame: x=%s y=%s w=%s h=%s",
+            qUtf8Printable(Log::wholeNumber(position->x())), qUtf8Printable(Log::wholeNumber(position->y())),
+            qUtf8Printable(Log::wholeNumber(size->width())),
+            qUtf8Printable(Log::wholeNumber(size->height())));
     if (size->height() <= maxElementHeight)
         return QRectF(*position, *size);
-    qCDebug(Log::selection(), "元素 frame: 高度%lld>400 视为容器, 放弃", LogText::whole(size->height()));
+    qCDebug(Log::selection(), "元素 frame: 高度%s>400 视为容器, 放弃",
+            qUtf8Printable(Log::wholeNumber(size->height())));
     return std::nullopt;
 }
 
@@ -188,20 +191,21 @@ Selection capture(const DesktopPorts& ports)
             rect = elementFrame(*element);
         if (const std::optional<QString> text = element->selectedText(); text && !text->isEmpty()) {
             qCDebug(Log::selection(), "AX 直读成功: 字符=%lld, 有边界=%s, focusedEditable=%s",
-                    static_cast<long long>(LogText::characterCount(*text)), LogText::flag(rect.has_value()),
-                    LogText::editability(editable));
+                    static_cast<long long>(Log::characterCount(*text)),
+                    qUtf8Printable(Log::flag(rect.has_value())), qUtf8Printable(Log::optionalFlag(editable)));
             return Selection{*text, rect, editable, diag};
         }
     }
     const std::optional<QString> clip = captureViaClipboard(ports);
     if (clip && !isBlank(*clip)) {
         qCDebug(Log::selection(), "剪贴板降级成功: 字符=%lld, 有边界=%s, focusedEditable=%s",
-                static_cast<long long>(LogText::characterCount(*clip)), LogText::flag(rect.has_value()),
-                LogText::editability(editable));
+                static_cast<long long>(Log::characterCount(*clip)),
+                qUtf8Printable(Log::flag(rect.has_value())), qUtf8Printable(Log::optionalFlag(editable)));
         return Selection{*clip, rect, editable, diag};
     }
     qCDebug(Log::selection(), "未捕获到选区, 进入空输入态, 有边界=%s, 可编辑=%s",
-            LogText::flag(rect.has_value()), LogText::editability(editable, "未知"));
+            qUtf8Printable(Log::flag(rect.has_value())),
+            qUtf8Printable(Log::optionalFlag(editable, u"未知")));
     return Selection{QString(), rect, editable, diag};
 }
 

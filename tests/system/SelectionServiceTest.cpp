@@ -5,6 +5,7 @@
 #include "support/FakeClipboard.h"
 #include "support/FakeEventPump.h"
 #include "support/FakeKeyboard.h"
+#include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,25 @@ TEST_F(SelectionCapture, KeepsRectAndEditabilityWhenNothingIsCaptured)
     ASSERT_TRUE(selection.diag);
     EXPECT_EQ(selection.diag->app, QStringLiteral("?"));
     EXPECT_FALSE(selection.diag->manualAX);
+}
+
+TEST_F(SelectionCapture, LogsEachDecision)
+{
+    LogCapture log;
+    auto field = focusEditableField(QStringLiteral("日本語 ok"));
+    field->bounds = QRectF(10.9, 20.2, 55.5, 16);
+    capture();
+    EXPECT_EQ(log.texts(),
+              (QStringList{QStringLiteral("聚焦: app=Editor role=entry editable=true"),
+                           QStringLiteral("边界原始: x=10 y=20 w=55 h=16"),
+                           QStringLiteral("AX 直读成功: 字符=6, 有边界=true, focusedEditable=true")}));
+
+    log.clear();
+    accessibility.focused = [] { return nullptr; };
+    accessibility.manualAccessibilityWorks = false;
+    capture();
+    EXPECT_EQ(log.texts(),
+              QStringList{QStringLiteral("未捕获到选区, 进入空输入态, 有边界=false, 可编辑=未知")});
 }
 
 TEST(FocusDiag, JsonKeepsFieldOrderAndNeedsEveryKey)
