@@ -17,6 +17,39 @@
         </message>
     </context>
     <context>
+        <name>FeedbackService</name>
+        <message>
+            <source>翻译错误</source>
+            <comment>feedback reason: mistranslation</comment>
+            <translation>Mistranslation</translation>
+        </message>
+        <message>
+            <source>漏译</source>
+            <comment>feedback reason: omission</comment>
+            <translation>Omission</translation>
+        </message>
+        <message>
+            <source>数字错误</source>
+            <comment>feedback reason: number error</comment>
+            <translation>Wrong number</translation>
+        </message>
+        <message>
+            <source>语气不对</source>
+            <comment>feedback reason: wrong tone</comment>
+            <translation>Wrong tone</translation>
+        </message>
+        <message>
+            <source>无法替换/插入译文</source>
+            <comment>feedback reason: cannot replace or insert</comment>
+            <translation>Cannot replace or insert the translation</translation>
+        </message>
+        <message>
+            <source>其他</source>
+            <comment>feedback reason: other</comment>
+            <translation>Other</translation>
+        </message>
+    </context>
+    <context>
         <name>Language</name>
         <message>
             <source>中文</source>
@@ -95,6 +128,17 @@
             <source>无法连接翻译服务，请检查网络或服务地址。</source>
             <comment>error: cannot connect</comment>
             <translation>Cannot connect to the translation service. Check your network or the service address.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::SpeechInputService</name>
+        <message>
+            <source>需要麦克风和语音识别权限</source>
+            <translation>Microphone and speech recognition permissions are required</translation>
+        </message>
+        <message>
+            <source>当前语言的语音识别暂不可用</source>
+            <translation>Speech recognition is not available for the current language yet</translation>
         </message>
     </context>
 </TS>

@@ -17,6 +17,39 @@
         </message>
     </context>
     <context>
+        <name>FeedbackService</name>
+        <message>
+            <source>翻译错误</source>
+            <comment>feedback reason: mistranslation</comment>
+            <translation>翻譯錯誤</translation>
+        </message>
+        <message>
+            <source>漏译</source>
+            <comment>feedback reason: omission</comment>
+            <translation>漏譯</translation>
+        </message>
+        <message>
+            <source>数字错误</source>
+            <comment>feedback reason: number error</comment>
+            <translation>數字錯誤</translation>
+        </message>
+        <message>
+            <source>语气不对</source>
+            <comment>feedback reason: wrong tone</comment>
+            <translation>語氣不對</translation>
+        </message>
+        <message>
+            <source>无法替换/插入译文</source>
+            <comment>feedback reason: cannot replace or insert</comment>
+            <translation>無法取代/插入譯文</translation>
+        </message>
+        <message>
+            <source>其他</source>
+            <comment>feedback reason: other</comment>
+            <translation>其他</translation>
+        </message>
+    </context>
+    <context>
         <name>Language</name>
         <message>
             <source>中文</source>
@@ -95,6 +128,17 @@
             <source>无法连接翻译服务，请检查网络或服务地址。</source>
             <comment>error: cannot connect</comment>
             <translation>無法連線翻譯服務，請檢查網路或服務位址。</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::SpeechInputService</name>
+        <message>
+            <source>需要麦克风和语音识别权限</source>
+            <translation>需要麥克風和語音辨識權限</translation>
+        </message>
+        <message>
+            <source>当前语言的语音识别暂不可用</source>
+            <translation>目前語言的語音辨識暫不可用</translation>
         </message>
     </context>
 </TS>
