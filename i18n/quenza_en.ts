@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
     <context>
+        <name>AuthError</name>
+        <message>
+            <source>登录服务返回错误 (HTTP %1)。</source>
+            <translation>The sign-in service returned an error (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <translation>Network error: %1</translation>
+        </message>
+        <message>
+            <source>登录服务响应异常，请重试。</source>
+            <translation>The sign-in service sent an unexpected response. Please try again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackService</name>
+        <message>
+            <source>翻译错误</source>
+            <comment>feedback reason: mistranslation</comment>
+            <translation>Mistranslation</translation>
+        </message>
+        <message>
+            <source>漏译</source>
+            <comment>feedback reason: omission</comment>
+            <translation>Omission</translation>
+        </message>
+        <message>
+            <source>数字错误</source>
+            <comment>feedback reason: number error</comment>
+            <translation>Wrong number</translation>
+        </message>
+        <message>
+            <source>语气不对</source>
+            <comment>feedback reason: wrong tone</comment>
+            <translation>Wrong tone</translation>
+        </message>
+        <message>
+            <source>无法替换/插入译文</source>
+            <comment>feedback reason: cannot replace or insert</comment>
+            <translation>Cannot replace or insert the translation</translation>
+        </message>
+        <message>
+            <source>其他</source>
+            <comment>feedback reason: other</comment>
+            <translation>Other</translation>
+        </message>
+    </context>
+    <context>
         <name>Language</name>
         <message>
             <source>中文</source>
@@ -47,6 +95,50 @@
             <source>平假名</source>
             <comment>reading: hiragana transcription</comment>
             <translation>Hiragana</translation>
+        </message>
+    </context>
+    <context>
+        <name>TranslationError</name>
+        <message>
+            <source>无效响应</source>
+            <comment>error: invalid response</comment>
+            <translation>Invalid response</translation>
+        </message>
+        <message>
+            <source>服务返回错误 (HTTP %1)。</source>
+            <comment>error: http status</comment>
+            <translation>The service returned an error (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <comment>error: network</comment>
+            <translation>Network error: %1</translation>
+        </message>
+        <message>
+            <source>未收到译文，请重试。</source>
+            <comment>error: empty response</comment>
+            <translation>No translation was received. Please try again.</translation>
+        </message>
+        <message>
+            <source>请求超时（模型可能正在加载，请重试）。</source>
+            <comment>error: timeout</comment>
+            <translation>The request timed out (the model may still be loading; please try again).</translation>
+        </message>
+        <message>
+            <source>无法连接翻译服务，请检查网络或服务地址。</source>
+            <comment>error: cannot connect</comment>
+            <translation>Cannot connect to the translation service. Check your network or the service address.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::SpeechInputService</name>
+        <message>
+            <source>需要麦克风和语音识别权限</source>
+            <translation>Microphone and speech recognition permissions are required</translation>
+        </message>
+        <message>
+            <source>当前语言的语音识别暂不可用</source>
+            <translation>Speech recognition is not available for the current language yet</translation>
         </message>
     </context>
 </TS>
