@@ -1,0 +1,4 @@
+find_package(SQLite3 REQUIRED)
+quenza_add_bench(history
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/HistoryBench.cpp ${PROJECT_SOURCE_DIR}/tests/history/HistoryDatabase.cpp
+  LIBS quenza_history SQLite::SQLite3 Qt6::Core)

@@ -1,0 +1,273 @@
+#include "history/HistoryStore.h"
+
+#include "system/Log.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+namespace quenza {
+
+namespace {
+
+constexpr const char* schema[] = {
+    "PRAGMA journal_mode=WAL;",
+    "CREATE TABLE IF NOT EXISTS history(\n  id TEXT PRIMARY KEY, ts REAL NOT NULL,\n"
+    "  source TEXT NOT NULL, translation TEXT NOT NULL,\n  from_lang TEXT NOT NULL, to_lang TEXT NOT NULL);",
+    "CREATE INDEX IF NOT EXISTS idx_history_lookup ON history(source, to_lang);",
+    "CREATE INDEX IF NOT EXISTS idx_history_ts ON history(ts);",
+};
+
+constexpr char insertSql[] =
+    "INSERT INTO history(id,ts,source,translation,from_lang,to_lang) VALUES(?,?,?,?,?,?);";
+constexpr char lookupSql[] =
+    "SELECT translation FROM history WHERE source=? AND to_lang=? ORDER BY ts DESC LIMIT 1;";
+constexpr char countSql[] = "SELECT COUNT(*) FROM history;";
+constexpr char listSql[] =
+    "SELECT id,ts,source,translation,from_lang,to_lang FROM history ORDER BY ts DESC LIMIT ";
+constexpr char searchSql[] = "SELECT id,ts,source,translation,from_lang,to_lang FROM history "
+                             "WHERE source LIKE ?1 OR translation LIKE ?1 ORDER BY ts DESC LIMIT ";
+constexpr char deleteSql[] = "DELETE FROM history WHERE id=?;";
+constexpr char clearSql[] = "DELETE FROM history;";
+
+// One prepared statement, finalized when it goes out of scope, so no statement outlives a call.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_statement);
+            m_statement = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    explicit operator bool() const { return m_statement != nullptr; }
+
+    // With the byte length, so that a text holding a NUL character is stored whole.
+    void bind(int index, const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(m_statement, index, utf8.constData(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT);
+    }
+    void bind(int index, double value) { sqlite3_bind_double(m_statement, index, value); }
+    bool step() { return sqlite3_step(m_statement) == SQLITE_ROW; }
+
+    // NULL reads as the empty text.
+    QString text(int column) const
+    {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return data ? QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column)) : QString();
+    }
+    double real(int column) const { return sqlite3_column_double(m_statement, column); }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+QString idText(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+// Only the 36-character form counts as an id; anything else gets a fresh one.
+QUuid idFromText(const QString& text)
+{
+    static const QString nilText = idText(QUuid());
+    if (text.size() == 36) {
+        const QUuid id = QUuid::fromString(text);
+        if (!id.isNull() || text.compare(nilText, Qt::CaseInsensitive) == 0)
+            return id;
+    }
+    return QUuid::createUuid();
+}
+
+QDateTime dateFromSeconds(double seconds)
+{
+    // Beyond this a conversion to milliseconds would overflow; such a row shows no date.
+    constexpr double limit = 9.0e15;
+    if (!std::isfinite(seconds) || std::abs(seconds) > limit)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), Qt::UTC);
+}
+
+double secondsNow()
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+HistoryStore::HistoryStore(std::function<bool()> isEnabled, std::optional<QString> databasePath,
+                           QObject* parent)
+    : QObject(parent), m_isEnabled(std::move(isEnabled))
+{
+    open(databasePath.value_or(defaultDatabasePath()));
+    reload();
+}
+
+HistoryStore::~HistoryStore()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+}
+
+QString HistoryStore::defaultDatabasePath()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty() || !QDir().mkpath(base))
+        base = QDir::tempPath();
+    const QString folder = QDir(base).filePath(QStringLiteral("Quenza"));
+    QDir().mkpath(folder); // a failure shows as a failed open
+    return QDir(folder).filePath(QStringLiteral("history.sqlite"));
+}
+
+void HistoryStore::open(const QString& path)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
+        qCCritical(Log::translate()).noquote() << QStringLiteral("history: 打开 SQLite 失败");
+        sqlite3_close_v2(db);
+        return;
+    }
+    m_db = db;
+    for (const char* statement : schema)
+        exec(statement);
+}
+
+void HistoryStore::exec(const char* sql)
+{
+    if (!m_db)
+        return;
+    char* message = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) != SQLITE_OK && message)
+        qCCritical(Log::translate()).noquote()
+            << QStringLiteral("history SQL: %1").arg(QString::fromUtf8(message));
+    sqlite3_free(message);
+}
+
+void HistoryStore::setSearch(const QString& search)
+{
+    if (search == m_search)
+        return;
+    m_search = search;
+    emit searchChanged();
+}
+
+void HistoryStore::record(const QString& source, const QString& translation, Language from, Language to)
+{
+    if (!m_db || !m_isEnabled || !m_isEnabled())
+        return;
+    const QString s = source.trimmed();
+    const QString t = translation.trimmed();
+    if (s.isEmpty() || t.isEmpty())
+        return;
+    // Canonically equivalent texts count as the same translation.
+    const std::optional<QString> latest = latestTranslation(s, to);
+    if (latest &&
+        latest->normalized(QString::NormalizationForm_C) == t.normalized(QString::NormalizationForm_C))
+        return;
+    {
+        Statement insert(m_db, insertSql);
+        if (insert) {
+            insert.bind(1, idText(QUuid::createUuid()));
+            insert.bind(2, secondsNow());
+            insert.bind(3, s);
+            insert.bind(4, t);
+            insert.bind(5, from.rawValue());
+            insert.bind(6, to.rawValue());
+            insert.step();
+        }
+    }
+    reload();
+}
+
+std::optional<QString> HistoryStore::latestTranslation(const QString& source, Language target) const
+{
+    if (!m_db)
+        return std::nullopt;
+    Statement lookup(m_db, lookupSql);
+    if (!lookup)
+        return std::nullopt;
+    lookup.bind(1, source.trimmed());
+    lookup.bind(2, target.rawValue());
+    if (!lookup.step())
+        return std::nullopt;
+    return lookup.text(0);
+}
+
+void HistoryStore::reload()
+{
+    if (!m_db) {
+        setEntries({});
+        setTotalCount(0);
+        return;
+    }
+    {
+        Statement count(m_db, countSql);
+        if (count && count.step())
+            setTotalCount(count.integer(0));
+    }
+    const QByteArray sql =
+        QByteArray(m_search.isEmpty() ? listSql : searchSql) + QByteArray::number(displayLimit) + ';';
+    Statement list(m_db, sql.constData());
+    if (!list)
+        return;
+    // The search is bound, never spliced into the SQL; "%" and "_" in it act as LIKE wildcards.
+    if (!m_search.isEmpty())
+        list.bind(1, QLatin1Char('%') + m_search + QLatin1Char('%'));
+    QList<HistoryEntry> entries;
+    while (list.step()) {
+        entries.append(HistoryEntry{idFromText(list.text(0)), dateFromSeconds(list.real(1)), list.text(2),
+                                    list.text(3), list.text(4), list.text(5)});
+    }
+    setEntries(std::move(entries));
+}
+
+void HistoryStore::deleteEntry(const HistoryEntry& entry)
+{
+    if (!m_db)
+        return;
+    {
+        Statement remove(m_db, deleteSql);
+        if (remove) {
+            remove.bind(1, idText(entry.id));
+            remove.step();
+        }
+    }
+    reload();
+}
+
+void HistoryStore::clear()
+{
+    exec(clearSql);
+    reload();
+}
+
+void HistoryStore::setEntries(QList<HistoryEntry> entries)
+{
+    if (entries == m_entries)
+        return;
+    m_entries = std::move(entries);
+    emit entriesChanged();
+}
+
+void HistoryStore::setTotalCount(qint64 count)
+{
+    if (count == m_totalCount)
+        return;
+    m_totalCount = count;
+    emit totalCountChanged();
+}
+
+} // namespace quenza

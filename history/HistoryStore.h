@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Language.h"
+#include "history/HistoryEntry.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct sqlite3;
+
+namespace quenza {
+
+// The local translation history in an SQLite database: records each finished translation, finds
+// an earlier translation of the same text into the same language, and lists, searches, deletes
+// and clears the entries. Without a database (it could not be opened) it behaves as an empty store.
+class HistoryStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<quenza::HistoryEntry> entries READ entries NOTIFY entriesChanged)
+    Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY totalCountChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+
+public:
+    static constexpr int displayLimit = 2000;
+
+    // `isEnabled` decides whether `record` writes; no `databasePath` means `defaultDatabasePath()`.
+    explicit HistoryStore(std::function<bool()> isEnabled, std::optional<QString> databasePath = std::nullopt,
+                          QObject* parent = nullptr);
+    ~HistoryStore() override;
+
+    // "Quenza/history.sqlite" under the user's data folder, or under the temporary folder when that
+    // folder cannot be found or made.
+    static QString defaultDatabasePath();
+
+    // Newest first, at most `displayLimit`, filtered by `search`.
+    const QList<HistoryEntry>& entries() const { return m_entries; }
+    // The number of stored rows, whatever the search.
+    qint64 totalCount() const { return m_totalCount; }
+    bool hasDatabase() const { return m_db != nullptr; }
+
+    const QString& search() const { return m_search; }
+    // Takes effect at the next `reload()`.
+    void setSearch(const QString& search);
+
+    void record(const QString& source, const QString& translation, Language from, Language to);
+    // Not gated by `isEnabled`: lookups go on while saving is off.
+    std::optional<QString> latestTranslation(const QString& source, Language target) const;
+    void reload();
+    void deleteEntry(const HistoryEntry& entry);
+    void clear();
+
+signals:
+    void entriesChanged();
+    void totalCountChanged();
+    void searchChanged();
+
+private:
+    void open(const QString& path);
+    void exec(const char* sql);
+    void setEntries(QList<HistoryEntry> entries);
+    void setTotalCount(qint64 count);
+
+    std::function<bool()> m_isEnabled;
+    sqlite3* m_db = nullptr;
+    QList<HistoryEntry> m_entries;
+    qint64 m_totalCount = 0;
+    QString m_search;
+};
+
+} // namespace quenza

@@ -1,0 +1,91 @@
+#include "system/SpeechService.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quenza {
+
+namespace {
+
+// Names compare by Unicode scalar values after canonical decomposition: case-sensitive and
+// independent of the user's locale.
+QList<uint> nameKey(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_D).toUcs4();
+}
+
+} // namespace
+
+SpeechService::SpeechService(std::unique_ptr<SpeechEngine> synth, QObject* parent)
+    : QObject(parent), m_synth(std::move(synth))
+{
+    // State reports reach observers through the event loop, shortly after the engine sends them.
+    connect(
+        m_synth.get(), &SpeechEngine::didStart, this, [this] { setSpeaking(true); }, Qt::QueuedConnection);
+    connect(
+        m_synth.get(), &SpeechEngine::didFinish, this, [this] { setSpeaking(false); }, Qt::QueuedConnection);
+    connect(
+        m_synth.get(), &SpeechEngine::didCancel, this, [this] { setSpeaking(false); }, Qt::QueuedConnection);
+}
+
+SpeechService::~SpeechService() = default;
+
+QList<Voice> SpeechService::voices(const QString& language) const
+{
+    struct Entry {
+        Voice voice;
+        QList<uint> key;
+    };
+    QList<Entry> entries;
+    for (const Voice& voice : m_synth->installedVoices()) {
+        if (voice.language == language)
+            entries.append({voice, nameKey(voice.name)});
+    }
+    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
+        if (a.voice.quality != b.voice.quality)
+            return a.voice.quality > b.voice.quality;
+        return a.key < b.key;
+    });
+    QList<Voice> result;
+    result.reserve(entries.size());
+    for (Entry& entry : entries)
+        result.append(std::move(entry.voice));
+    return result;
+}
+
+std::optional<Voice> SpeechService::voice(const QString& language, const QString& preferredId) const
+{
+    if (!preferredId.isEmpty()) {
+        if (auto preferred = m_synth->voiceWithIdentifier(preferredId))
+            return preferred;
+    }
+    const QList<Voice> candidates = voices(language);
+    if (!candidates.isEmpty())
+        return candidates.first();
+    return m_synth->voiceForLanguage(language);
+}
+
+void SpeechService::speak(const QString& text, const QString& language, const QString& preferredId,
+                          double rate)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    m_synth->stopImmediately();
+    m_synth->speak({trimmed, voice(language, preferredId), static_cast<float>(rate)});
+}
+
+void SpeechService::stopSpeaking()
+{
+    m_synth->stopImmediately();
+}
+
+void SpeechService::setSpeaking(bool speaking)
+{
+    if (m_isSpeaking == speaking)
+        return;
+    m_isSpeaking = speaking;
+    emit isSpeakingChanged(speaking);
+}
+
+} // namespace quenza
