@@ -25,10 +25,11 @@ public:
     void setTitle(const QString& title, const QFont& font);
     QString title() const { return text(); }
 
+    void setHighlightsOnHover(bool highlights) { m_highlightsOnHover = highlights; }
     void setActive(bool active);
     bool isActive() const { return m_active; }
     bool isHovering() const { return m_hovering; }
-    bool showsHighlight() const { return (m_hovering && isEnabled()) || m_active; }
+    bool showsHighlight() const { return (m_hovering && m_highlightsOnHover && isEnabled()) || m_active; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -49,6 +50,7 @@ private:
     std::optional<QColor> m_color;
     bool m_active = false;
     bool m_hovering = false;
+    bool m_highlightsOnHover = true;
 };
 
 } // namespace quenza
