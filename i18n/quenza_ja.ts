@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="zh_CN">
     <context>
+        <name>AuthError</name>
+        <message>
+            <source>登录服务返回错误 (HTTP %1)。</source>
+            <translation>ログインサービスがエラーを返しました (HTTP %1)。</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <translation>ネットワークエラー：%1</translation>
+        </message>
+        <message>
+            <source>登录服务响应异常，请重试。</source>
+            <translation>ログインサービスの応答が異常です。もう一度お試しください。</translation>
+        </message>
+    </context>
+    <context>
         <name>FeedbackService</name>
         <message>
             <source>翻译错误</source>
@@ -80,6 +95,39 @@
             <source>平假名</source>
             <comment>reading: hiragana transcription</comment>
             <translation>ひらがな</translation>
+        </message>
+    </context>
+    <context>
+        <name>TranslationError</name>
+        <message>
+            <source>无效响应</source>
+            <comment>error: invalid response</comment>
+            <translation>無効な応答</translation>
+        </message>
+        <message>
+            <source>服务返回错误 (HTTP %1)。</source>
+            <comment>error: http status</comment>
+            <translation>サービスがエラーを返しました (HTTP %1)。</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <comment>error: network</comment>
+            <translation>ネットワークエラー：%1</translation>
+        </message>
+        <message>
+            <source>未收到译文，请重试。</source>
+            <comment>error: empty response</comment>
+            <translation>翻訳を受信できませんでした。もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>请求超时（模型可能正在加载，请重试）。</source>
+            <comment>error: timeout</comment>
+            <translation>リクエストがタイムアウトしました（モデルを読み込み中の可能性があります。もう一度お試しください）。</translation>
+        </message>
+        <message>
+            <source>无法连接翻译服务，请检查网络或服务地址。</source>
+            <comment>error: cannot connect</comment>
+            <translation>翻訳サービスに接続できません。ネットワークまたはサービスのアドレスを確認してください。</translation>
         </message>
     </context>
     <context>
