@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>Sign-in was cancelled.</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>Could not open the sign-in page.</translation>
+        </message>
+    </context>
+    <context>
         <name>FeedbackService</name>
         <message>
             <source>翻译错误</source>
@@ -128,6 +139,35 @@
             <source>无法连接翻译服务，请检查网络或服务地址。</source>
             <comment>error: cannot connect</comment>
             <translation>Cannot connect to the translation service. Check your network or the service address.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>Dictation</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>Stop dictation</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>Dictation (speech to text)</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>Retry</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>Translating</translation>
         </message>
     </context>
     <context>

@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>ログインはキャンセルされました。</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>ログインページを開けませんでした。</translation>
+        </message>
+    </context>
+    <context>
         <name>FeedbackService</name>
         <message>
             <source>翻译错误</source>
@@ -128,6 +139,35 @@
             <source>无法连接翻译服务，请检查网络或服务地址。</source>
             <comment>error: cannot connect</comment>
             <translation>翻訳サービスに接続できません。ネットワークまたはサービスのアドレスを確認してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>音声入力</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>音声入力を停止</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>音声入力（話して文字に）</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>再試行</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>翻訳中</translation>
         </message>
     </context>
     <context>

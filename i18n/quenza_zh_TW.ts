@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>已取消登入。</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>無法開啟登入頁面。</translation>
+        </message>
+    </context>
+    <context>
         <name>FeedbackService</name>
         <message>
             <source>翻译错误</source>
@@ -128,6 +139,35 @@
             <source>无法连接翻译服务，请检查网络或服务地址。</source>
             <comment>error: cannot connect</comment>
             <translation>無法連線翻譯服務，請檢查網路或服務位址。</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>語音輸入</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>停止語音輸入</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>語音輸入（說話轉文字）</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>重試</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>翻譯中</translation>
         </message>
     </context>
     <context>
