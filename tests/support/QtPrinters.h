@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -34,4 +35,9 @@ inline void PrintTo(const QJsonObject& object, std::ostream* out)
 inline void PrintTo(const QUrl& url, std::ostream* out)
 {
     *out << url.toString().toStdString();
+}
+
+inline void PrintTo(const QRectF& rect, std::ostream* out)
+{
+    *out << "QRectF(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ')';
 }
