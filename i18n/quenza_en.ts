@@ -131,6 +131,35 @@
         </message>
     </context>
     <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>Dictation</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>Stop dictation</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>Dictation (speech to text)</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>Retry</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>Translating</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SpeechInputService</name>
         <message>
             <source>需要麦克风和语音识别权限</source>

@@ -131,6 +131,35 @@
         </message>
     </context>
     <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>語音輸入</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>停止語音輸入</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>語音輸入（說話轉文字）</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>重試</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>翻譯中</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SpeechInputService</name>
         <message>
             <source>需要麦克风和语音识别权限</source>
