@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>Sign-in was cancelled.</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>Could not open the sign-in page.</translation>
+        </message>
+    </context>
+    <context>
         <name>FeedbackService</name>
         <message>
             <source>翻译错误</source>

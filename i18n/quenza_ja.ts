@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>ログインはキャンセルされました。</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>ログインページを開けませんでした。</translation>
+        </message>
+    </context>
+    <context>
         <name>FeedbackService</name>
         <message>
             <source>翻译错误</source>

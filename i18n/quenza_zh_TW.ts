@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>已取消登入。</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>無法開啟登入頁面。</translation>
+        </message>
+    </context>
+    <context>
         <name>FeedbackService</name>
         <message>
             <source>翻译错误</source>

@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "core/PromptTemplate.h"
+#include "core/ServiceUrl.h"
 #include "settings/KeychainStore.h"
 #include "settings/UserDefaults.h"
 
@@ -35,12 +36,6 @@ const QString hasCompletedOnboarding = QStringLiteral("hasCompletedOnboarding");
 const QString saveHistory = QStringLiteral("saveHistory");
 } // namespace Key
 
-const QUrl& cloudBaseURL()
-{
-    static const QUrl url(QStringLiteral(QUENZA_CLOUD_BASE_URL));
-    return url;
-}
-
 // A URL with a host, parsed strictly (a bare "host:port" parses as a scheme without a host).
 std::optional<QUrl> urlWithHost(const QString& text)
 {
@@ -53,7 +48,8 @@ std::optional<QUrl> urlWithHost(const QString& text)
 // Host names compare case-insensitively; QUrl keeps them in lower case.
 bool isCloudHost(const QUrl& url)
 {
-    return !cloudBaseURL().host().isEmpty() && url.host() == cloudBaseURL().host();
+    const QString cloudHost = ServiceUrl::cloudBase().host();
+    return !cloudHost.isEmpty() && url.host() == cloudHost;
 }
 
 QString text(const UserDefaults& defaults, const QString& key, const QString& fallback)
@@ -287,7 +283,7 @@ QUrl SettingsStore::apiBaseURL() const
 {
     if (hasUsableCustomURL())
         return QUrl(m_apiBaseURLString, QUrl::StrictMode);
-    return cloudBaseURL();
+    return ServiceUrl::cloudBase();
 }
 
 TranslationConfig SettingsStore::config() const

@@ -20,3 +20,12 @@ quenza_add_test(test_settings_app_environment
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppEnvironmentTest.cpp
   LIBS quenza_settings quenza_test_support Qt6::DBus
   GUI)
+
+quenza_add_test(test_settings_account
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AuthStoreTest.cpp ${CMAKE_CURRENT_LIST_DIR}/BillingStoreTest.cpp
+  LIBS quenza_settings quenza_test_support)
+
+quenza_add_test(test_settings_secrets_stay_out
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SecretsStayOutTest.cpp
+  LIBS quenza_settings quenza_test_support
+  RESOURCE_LOCK keyring)
