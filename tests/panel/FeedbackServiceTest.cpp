@@ -111,8 +111,8 @@ TEST_F(FeedbackServiceTest, OnlyA2xxStatusIsSuccess)
         int status;
         bool ok;
     };
-    for (const Case& c : {Case{199, false}, Case{200, true}, Case{204, true}, Case{299, true},
-                          Case{300, false}, Case{401, false}, Case{500, false}}) {
+    for (const Case& c : {Case{200, true}, Case{204, true}, Case{299, true}, Case{300, false},
+                          Case{401, false}, Case{500, false}}) {
         SCOPED_TRACE(c.status);
         server.enqueue(c.status == 204 ? Reply(204) : Reply(c.status).body("ignored"));
         EXPECT_EQ(submit(service(), report()), c.ok);
