@@ -181,4 +181,12 @@
             <translation>Speech recognition is not available for the current language yet</translation>
         </message>
     </context>
+    <context>
+        <name>quenza::TranslationViewModel</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>Voice input needs the system dictation turned on: System Settings ▸ Keyboard ▸ Dictation.</translation>
+        </message>
+    </context>
 </TS>

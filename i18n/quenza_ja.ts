@@ -181,4 +181,12 @@
             <translation>現在の言語では音声認識をまだ利用できません</translation>
         </message>
     </context>
+    <context>
+        <name>quenza::TranslationViewModel</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>音声入力にはシステムの「音声入力」をオンにしてください：システム設定 ▸ キーボード ▸ 音声入力。</translation>
+        </message>
+    </context>
 </TS>

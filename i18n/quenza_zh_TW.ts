@@ -181,4 +181,12 @@
             <translation>目前語言的語音辨識暫不可用</translation>
         </message>
     </context>
+    <context>
+        <name>quenza::TranslationViewModel</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>語音輸入需先開啟系統「聽寫」：系統設定 ▸ 鍵盤 ▸ 聽寫。</translation>
+        </message>
+    </context>
 </TS>
