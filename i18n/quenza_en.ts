@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
     <context>
+        <name>AuthError</name>
+        <message>
+            <source>登录服务返回错误 (HTTP %1)。</source>
+            <translation>The sign-in service returned an error (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <translation>Network error: %1</translation>
+        </message>
+        <message>
+            <source>登录服务响应异常，请重试。</source>
+            <translation>The sign-in service sent an unexpected response. Please try again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>Sign-in was cancelled.</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>Could not open the sign-in page.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackService</name>
+        <message>
+            <source>翻译错误</source>
+            <comment>feedback reason: mistranslation</comment>
+            <translation>Mistranslation</translation>
+        </message>
+        <message>
+            <source>漏译</source>
+            <comment>feedback reason: omission</comment>
+            <translation>Omission</translation>
+        </message>
+        <message>
+            <source>数字错误</source>
+            <comment>feedback reason: number error</comment>
+            <translation>Wrong number</translation>
+        </message>
+        <message>
+            <source>语气不对</source>
+            <comment>feedback reason: wrong tone</comment>
+            <translation>Wrong tone</translation>
+        </message>
+        <message>
+            <source>无法替换/插入译文</source>
+            <comment>feedback reason: cannot replace or insert</comment>
+            <translation>Cannot replace or insert the translation</translation>
+        </message>
+        <message>
+            <source>其他</source>
+            <comment>feedback reason: other</comment>
+            <translation>Other</translation>
+        </message>
+    </context>
+    <context>
         <name>Language</name>
         <message>
             <source>中文</source>
@@ -50,6 +109,68 @@
         </message>
     </context>
     <context>
+        <name>TranslationError</name>
+        <message>
+            <source>无效响应</source>
+            <comment>error: invalid response</comment>
+            <translation>Invalid response</translation>
+        </message>
+        <message>
+            <source>服务返回错误 (HTTP %1)。</source>
+            <comment>error: http status</comment>
+            <translation>The service returned an error (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <comment>error: network</comment>
+            <translation>Network error: %1</translation>
+        </message>
+        <message>
+            <source>未收到译文，请重试。</source>
+            <comment>error: empty response</comment>
+            <translation>No translation was received. Please try again.</translation>
+        </message>
+        <message>
+            <source>请求超时（模型可能正在加载，请重试）。</source>
+            <comment>error: timeout</comment>
+            <translation>The request timed out (the model may still be loading; please try again).</translation>
+        </message>
+        <message>
+            <source>无法连接翻译服务，请检查网络或服务地址。</source>
+            <comment>error: cannot connect</comment>
+            <translation>Cannot connect to the translation service. Check your network or the service address.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>Dictation</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>Stop dictation</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>Dictation (speech to text)</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>Retry</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>Translating</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::PocketSphinxRecognizer</name>
         <message>
             <source>语音识别模型无法加载</source>
@@ -80,6 +201,14 @@
         <message>
             <source>当前语言的语音识别暂不可用</source>
             <translation>Speech recognition is not available for the current language yet</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TranslationViewModel</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>Voice input needs the system dictation turned on: System Settings ▸ Keyboard ▸ Dictation.</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="zh_CN">
     <context>
+        <name>AuthError</name>
+        <message>
+            <source>登录服务返回错误 (HTTP %1)。</source>
+            <translation>ログインサービスがエラーを返しました (HTTP %1)。</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <translation>ネットワークエラー：%1</translation>
+        </message>
+        <message>
+            <source>登录服务响应异常，请重试。</source>
+            <translation>ログインサービスの応答が異常です。もう一度お試しください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>ログインはキャンセルされました。</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>ログインページを開けませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackService</name>
+        <message>
+            <source>翻译错误</source>
+            <comment>feedback reason: mistranslation</comment>
+            <translation>誤訳</translation>
+        </message>
+        <message>
+            <source>漏译</source>
+            <comment>feedback reason: omission</comment>
+            <translation>訳抜け</translation>
+        </message>
+        <message>
+            <source>数字错误</source>
+            <comment>feedback reason: number error</comment>
+            <translation>数字の誤り</translation>
+        </message>
+        <message>
+            <source>语气不对</source>
+            <comment>feedback reason: wrong tone</comment>
+            <translation>語調が不自然</translation>
+        </message>
+        <message>
+            <source>无法替换/插入译文</source>
+            <comment>feedback reason: cannot replace or insert</comment>
+            <translation>訳文を置換/挿入できない</translation>
+        </message>
+        <message>
+            <source>其他</source>
+            <comment>feedback reason: other</comment>
+            <translation>その他</translation>
+        </message>
+    </context>
+    <context>
         <name>Language</name>
         <message>
             <source>中文</source>
@@ -50,6 +109,68 @@
         </message>
     </context>
     <context>
+        <name>TranslationError</name>
+        <message>
+            <source>无效响应</source>
+            <comment>error: invalid response</comment>
+            <translation>無効な応答</translation>
+        </message>
+        <message>
+            <source>服务返回错误 (HTTP %1)。</source>
+            <comment>error: http status</comment>
+            <translation>サービスがエラーを返しました (HTTP %1)。</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <comment>error: network</comment>
+            <translation>ネットワークエラー：%1</translation>
+        </message>
+        <message>
+            <source>未收到译文，请重试。</source>
+            <comment>error: empty response</comment>
+            <translation>翻訳を受信できませんでした。もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>请求超时（模型可能正在加载，请重试）。</source>
+            <comment>error: timeout</comment>
+            <translation>リクエストがタイムアウトしました（モデルを読み込み中の可能性があります。もう一度お試しください）。</translation>
+        </message>
+        <message>
+            <source>无法连接翻译服务，请检查网络或服务地址。</source>
+            <comment>error: cannot connect</comment>
+            <translation>翻訳サービスに接続できません。ネットワークまたはサービスのアドレスを確認してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>音声入力</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>音声入力を停止</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>音声入力（話して文字に）</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>再試行</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>翻訳中</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::PocketSphinxRecognizer</name>
         <message>
             <source>语音识别模型无法加载</source>
@@ -80,6 +201,14 @@
         <message>
             <source>当前语言的语音识别暂不可用</source>
             <translation>現在の言語では音声認識をまだ利用できません</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TranslationViewModel</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>音声入力にはシステムの「音声入力」をオンにしてください：システム設定 ▸ キーボード ▸ 音声入力。</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
     <context>
+        <name>AuthError</name>
+        <message>
+            <source>登录服务返回错误 (HTTP %1)。</source>
+            <translation>登入服務傳回錯誤 (HTTP %1)。</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <translation>網路錯誤：%1</translation>
+        </message>
+        <message>
+            <source>登录服务响应异常，请重试。</source>
+            <translation>登入服務回應異常，請重試。</translation>
+        </message>
+    </context>
+    <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>已取消登入。</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>無法開啟登入頁面。</translation>
+        </message>
+    </context>
+    <context>
+        <name>FeedbackService</name>
+        <message>
+            <source>翻译错误</source>
+            <comment>feedback reason: mistranslation</comment>
+            <translation>翻譯錯誤</translation>
+        </message>
+        <message>
+            <source>漏译</source>
+            <comment>feedback reason: omission</comment>
+            <translation>漏譯</translation>
+        </message>
+        <message>
+            <source>数字错误</source>
+            <comment>feedback reason: number error</comment>
+            <translation>數字錯誤</translation>
+        </message>
+        <message>
+            <source>语气不对</source>
+            <comment>feedback reason: wrong tone</comment>
+            <translation>語氣不對</translation>
+        </message>
+        <message>
+            <source>无法替换/插入译文</source>
+            <comment>feedback reason: cannot replace or insert</comment>
+            <translation>無法取代/插入譯文</translation>
+        </message>
+        <message>
+            <source>其他</source>
+            <comment>feedback reason: other</comment>
+            <translation>其他</translation>
+        </message>
+    </context>
+    <context>
         <name>Language</name>
         <message>
             <source>中文</source>
@@ -50,6 +109,68 @@
         </message>
     </context>
     <context>
+        <name>TranslationError</name>
+        <message>
+            <source>无效响应</source>
+            <comment>error: invalid response</comment>
+            <translation>無效回應</translation>
+        </message>
+        <message>
+            <source>服务返回错误 (HTTP %1)。</source>
+            <comment>error: http status</comment>
+            <translation>服務傳回錯誤 (HTTP %1)。</translation>
+        </message>
+        <message>
+            <source>网络错误：%1</source>
+            <comment>error: network</comment>
+            <translation>網路錯誤：%1</translation>
+        </message>
+        <message>
+            <source>未收到译文，请重试。</source>
+            <comment>error: empty response</comment>
+            <translation>未收到譯文，請重試。</translation>
+        </message>
+        <message>
+            <source>请求超时（模型可能正在加载，请重试）。</source>
+            <comment>error: timeout</comment>
+            <translation>請求逾時（模型可能正在載入，請重試）。</translation>
+        </message>
+        <message>
+            <source>无法连接翻译服务，请检查网络或服务地址。</source>
+            <comment>error: cannot connect</comment>
+            <translation>無法連線翻譯服務，請檢查網路或服務位址。</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>語音輸入</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>停止語音輸入</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>語音輸入（說話轉文字）</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>重試</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>翻譯中</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::PocketSphinxRecognizer</name>
         <message>
             <source>语音识别模型无法加载</source>
@@ -80,6 +201,14 @@
         <message>
             <source>当前语言的语音识别暂不可用</source>
             <translation>目前語言的語音辨識暫不可用</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TranslationViewModel</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>語音輸入需先開啟系統「聽寫」：系統設定 ▸ 鍵盤 ▸ 聽寫。</translation>
         </message>
     </context>
 </TS>

@@ -38,9 +38,19 @@ QByteArray field(const char* name, QByteArrayView value)
 
 } // namespace
 
-JournalLogWriter::JournalLogWriter(const QString& journalSocket, std::FILE* fallback)
-    : m_usesJournal(!journalSocket.isEmpty() && QFileInfo::exists(journalSocket)), m_fallback(fallback)
+JournalLogWriter::JournalLogWriter(const QString& journalSocket, std::FILE* fallback, JournalSend send)
+    : m_usesJournal(!journalSocket.isEmpty() && QFileInfo::exists(journalSocket)), m_fallback(fallback),
+      m_send(std::move(send))
 {
+}
+
+bool JournalLogWriter::sendToJournal(const QList<QByteArray>& fields)
+{
+    std::vector<iovec> vectors;
+    vectors.reserve(fields.size());
+    for (const QByteArray& item : fields)
+        vectors.push_back({const_cast<char*>(item.constData()), static_cast<size_t>(item.size())});
+    return sd_journal_sendv(vectors.data(), static_cast<int>(vectors.size())) >= 0;
 }
 
 QByteArrayView JournalLogWriter::levelName(QtMsgType level)
@@ -78,15 +88,8 @@ QByteArray JournalLogWriter::streamLine(QByteArrayView category, QtMsgType level
 
 void JournalLogWriter::write(QByteArrayView category, QtMsgType level, const QString& text)
 {
-    if (m_usesJournal) {
-        const QList<QByteArray> fields = journalFields(category, level, text);
-        std::vector<iovec> vectors;
-        vectors.reserve(fields.size());
-        for (const QByteArray& item : fields)
-            vectors.push_back({const_cast<char*>(item.constData()), static_cast<size_t>(item.size())});
-        if (sd_journal_sendv(vectors.data(), static_cast<int>(vectors.size())) >= 0)
-            return;
-    }
+    if (m_usesJournal && m_send && m_send(journalFields(category, level, text)))
+        return;
     if (!m_fallback)
         return;
     const QByteArray line = streamLine(category, level, text);

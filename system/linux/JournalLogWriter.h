@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <functional>
 
 namespace quenza {
 
@@ -16,8 +17,13 @@ class JournalLogWriter : public LogWriter {
 public:
     static constexpr char defaultSocket[] = "/run/systemd/journal/socket";
 
+    // Sends one entry's "NAME=value" fields; false when the journal refused it.
+    using JournalSend = std::function<bool(const QList<QByteArray>& fields)>;
+
     explicit JournalLogWriter(const QString& journalSocket = QString::fromLatin1(defaultSocket),
-                              std::FILE* fallback = stderr);
+                              std::FILE* fallback = stderr, JournalSend send = sendToJournal);
+
+    static bool sendToJournal(const QList<QByteArray>& fields);
 
     bool usesJournal() const { return m_usesJournal; }
     void write(QByteArrayView category, QtMsgType level, const QString& text) override;
@@ -29,6 +35,7 @@ public:
 private:
     bool m_usesJournal;
     std::FILE* m_fallback;
+    JournalSend m_send;
 };
 
 } // namespace quenza

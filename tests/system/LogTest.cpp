@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryFile>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -168,6 +169,32 @@ TEST(JournalLogWriter, WithoutTheJournalSocketLinesGoToTheStream)
     writer.write("translate", QtCriticalMsg, QStringLiteral("two\nlines"));
     EXPECT_EQ(readAll(stream), QStringLiteral(QUENZA_APP_ID " selection debug: 边界: 矩形为空\n" QUENZA_APP_ID
                                                             " translate error: two\nlines\n"));
+    std::fclose(stream);
+}
+
+TEST(JournalLogWriter, WithTheSocketLinesGoToTheJournalAndARefusedLineToTheStream)
+{
+    QTemporaryFile socket; // stands in for the journal's socket: only its existence is looked at
+    ASSERT_TRUE(socket.open());
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    QList<QList<QByteArray>> sent;
+    bool accept = true;
+    JournalLogWriter writer(socket.fileName(), stream, [&](const QList<QByteArray>& fields) {
+        sent.append(fields);
+        return accept;
+    });
+    EXPECT_TRUE(writer.usesJournal());
+    writer.write("hotkey", QtDebugMsg, QStringLiteral("快捷键唤起"));
+    EXPECT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.value(0),
+              JournalLogWriter::journalFields("hotkey", QtDebugMsg, QStringLiteral("快捷键唤起")));
+    EXPECT_EQ(readAll(stream), QString());
+
+    accept = false;
+    writer.write("app", QtCriticalMsg, QStringLiteral("lost?"));
+    EXPECT_EQ(sent.size(), 2);
+    EXPECT_EQ(readAll(stream), QStringLiteral(QUENZA_APP_ID " app error: lost?\n"));
     std::fclose(stream);
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/TokenUsage.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace quenza {
+
+// Reads a server-sent event stream of chat-completion chunks: bytes go in as they arrive, and
+// each complete line comes out as the text piece and the token usage it carries. Lines end with
+// "\n", "\r\n" or "\r"; a line is decoded only once it is complete, so a UTF-8 character split
+// across network reads stays whole.
+class EventStreamDecoder {
+public:
+    struct Event {
+        std::optional<QString> piece;
+        std::optional<TokenUsage> usage;
+    };
+
+    void append(QByteArrayView bytes);
+    // The unterminated last line becomes complete (the body has ended).
+    void endOfInput();
+
+    // The next line that carries something; none when no complete line is left or "[DONE]" was read.
+    std::optional<Event> next();
+
+    bool isDone() const { return m_done; }
+    bool hasYielded() const { return m_yielded; }
+
+    // The delta content of the first choice of one event payload, when the payload has that shape.
+    static std::optional<QString> parseDelta(QByteArrayView payload);
+
+private:
+    std::optional<QByteArrayView> nextLine();
+    std::optional<Event> interpret(QByteArrayView line);
+    void compact();
+
+    QByteArray m_buffer;
+    qsizetype m_lineStart = 0; // first byte not yet handed out as a line
+    qsizetype m_scanned = 0;   // bytes before this hold no line end past m_lineStart
+    bool m_ended = false;
+    bool m_done = false;
+    bool m_yielded = false;
+};
+
+} // namespace quenza

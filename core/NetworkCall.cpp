@@ -1,0 +1,207 @@
+#include "core/NetworkCall.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+
+namespace quenza {
+
+namespace {
+
+// Failures of the connection itself, as opposed to an HTTP status that Qt also reports as an error.
+bool isTransportFailure(QNetworkReply::NetworkError code)
+{
+    return (code > QNetworkReply::NoError && code < QNetworkReply::ContentAccessDenied) ||
+           code == QNetworkReply::ProtocolUnknownError || code == QNetworkReply::ProtocolFailure;
+}
+
+QString timedOutDescription()
+{
+    // Qt's own text for the same failure, so Qt's translations apply to it.
+    static const char* const context = "QAbstractSocket";
+    static const char* const text = "Socket operation timed out";
+    return QCoreApplication::translate(context, text);
+}
+
+} // namespace
+
+QByteArray NetworkCall::Head::header(QByteArrayView name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+NetworkCall::NetworkCall(QNetworkAccessManager& network, const QNetworkRequest& request,
+                         const QByteArray& verb, const QByteArray& body, Options options, Handlers handlers)
+    : m_network(network), m_request(request), m_verb(verb), m_body(body), m_options(std::move(options)),
+      m_handlers(std::move(handlers))
+{
+    m_idleTimer.setSingleShot(true);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this, &NetworkCall::onIdleTimeout);
+    connect(&m_retryTimer, &QTimer::timeout, this, &NetworkCall::send);
+}
+
+NetworkCall::~NetworkCall()
+{
+    cancel();
+}
+
+void NetworkCall::start()
+{
+    if (m_active || m_attempt > 0)
+        return;
+    m_active = true;
+    send();
+}
+
+void NetworkCall::cancel()
+{
+    m_active = false;
+    m_idleTimer.stop();
+    m_retryTimer.stop();
+    detachReply();
+}
+
+void NetworkCall::send()
+{
+    if (!m_active)
+        return;
+    ++m_attempt;
+    m_headDelivered = false;
+    if (m_verb == "GET")
+        m_reply = m_network.get(m_request);
+    else if (m_body.isEmpty())
+        m_reply = m_network.sendCustomRequest(m_request, m_verb);
+    else
+        m_reply = m_network.sendCustomRequest(m_request, m_verb, m_body);
+    QNetworkReply* reply = m_reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, &NetworkCall::onMetaDataChanged);
+    connect(reply, &QNetworkReply::readyRead, this, &NetworkCall::onReadyRead);
+    connect(reply, &QNetworkReply::finished, this, &NetworkCall::onReplyFinished);
+    connect(reply, &QNetworkReply::uploadProgress, this, &NetworkCall::restartIdleTimer);
+    connect(reply, &QNetworkReply::downloadProgress, this, &NetworkCall::restartIdleTimer);
+    restartIdleTimer();
+}
+
+void NetworkCall::detachReply()
+{
+    if (!m_reply)
+        return;
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    if (!reply->isFinished())
+        reply->abort();
+    reply->deleteLater();
+}
+
+void NetworkCall::restartIdleTimer()
+{
+    if (m_active && m_reply)
+        m_idleTimer.start(m_options.idleTimeout);
+}
+
+NetworkCall::Head NetworkCall::headOf(const QNetworkReply& reply) const
+{
+    Head head;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        head.status = status.toInt();
+    head.headers = reply.rawHeaderPairs();
+    return head;
+}
+
+bool NetworkCall::deliverHead()
+{
+    if (m_headDelivered || !m_reply)
+        return m_active;
+    m_headDelivered = true;
+    if (!m_handlers.onHead)
+        return m_active;
+    const QPointer<NetworkCall> alive(this);
+    m_handlers.onHead(headOf(*m_reply));
+    return alive && m_active;
+}
+
+void NetworkCall::onMetaDataChanged()
+{
+    restartIdleTimer();
+    if (!streaming() || !m_reply)
+        return;
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // A redirect that Qt follows is not the head of the final reply.
+    if (status.isValid() && (status.toInt() < 300 || status.toInt() >= 400))
+        deliverHead();
+}
+
+void NetworkCall::onReadyRead()
+{
+    restartIdleTimer();
+    if (!streaming() || !m_reply)
+        return;
+    if (!deliverHead())
+        return;
+    const QByteArray bytes = m_reply->readAll();
+    if (!bytes.isEmpty() && m_handlers.onData)
+        m_handlers.onData(bytes);
+}
+
+void NetworkCall::onReplyFinished()
+{
+    m_idleTimer.stop();
+    if (!m_reply)
+        return;
+    const QNetworkReply::NetworkError code = m_reply->error();
+    if (isTransportFailure(code)) {
+        const QString description = m_reply->errorString();
+        detachReply();
+        fail(code, description);
+        return;
+    }
+    const QPointer<NetworkCall> alive(this);
+    if (streaming()) {
+        if (!deliverHead())
+            return;
+        const QByteArray rest = m_reply ? m_reply->readAll() : QByteArray();
+        if (!rest.isEmpty() && m_handlers.onData) {
+            m_handlers.onData(rest);
+            if (!alive || !m_active)
+                return;
+        }
+    }
+    Response response{headOf(*m_reply), streaming() ? QByteArray() : m_reply->readAll()};
+    detachReply();
+    finish(response);
+}
+
+void NetworkCall::onIdleTimeout()
+{
+    detachReply();
+    fail(QNetworkReply::TimeoutError, timedOutDescription());
+}
+
+void NetworkCall::fail(QNetworkReply::NetworkError code, const QString& description)
+{
+    const bool retryable = m_options.isRetryable && m_options.isRetryable(code);
+    if (retryable && m_attempt == 1 && (m_options.retryAfterHead || !m_headDelivered)) {
+        m_retryTimer.start(m_options.retryDelay);
+        return;
+    }
+    finish(std::unexpected(Failure{code, description}));
+}
+
+void NetworkCall::finish(const Result& result)
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_idleTimer.stop();
+    m_retryTimer.stop();
+    if (m_handlers.onFinished)
+        m_handlers.onFinished(result);
+}
+
+} // namespace quenza

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <expected>
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace quenza {
+
+// One HTTP exchange on the shared network manager, as a cancellable handle: an idle time-out
+// (restarted whenever bytes move), an optional single retry after a delay, and callbacks on the
+// manager's thread. Destroying or cancelling the handle aborts the request, and after that no
+// callback runs. A callback may destroy or cancel the handle.
+class NetworkCall : public QObject {
+    Q_OBJECT
+
+public:
+    struct Head {
+        std::optional<int> status; // none: the reply is not an HTTP reply
+        QList<QNetworkReply::RawHeaderPair> headers;
+
+        QByteArray header(QByteArrayView name) const; // case-insensitive; empty when absent
+    };
+    struct Response {
+        Head head;
+        QByteArray body; // empty in streaming mode: the body went to onData
+    };
+    struct Failure {
+        QNetworkReply::NetworkError code;
+        QString description;
+    };
+    using Result = std::expected<Response, Failure>;
+
+    struct Options {
+        std::chrono::milliseconds idleTimeout{60000};
+        // Which failures get one more attempt; empty: none.
+        std::function<bool(QNetworkReply::NetworkError)> isRetryable;
+        std::chrono::milliseconds retryDelay{400};
+        // false: once the head is in, a failure is final.
+        bool retryAfterHead = true;
+    };
+    struct Handlers {
+        // Streaming mode when either is set: the head as soon as it is in, then the body piece by piece.
+        std::function<void(const Head&)> onHead;
+        std::function<void(QByteArrayView)> onData;
+        std::function<void(const Result&)> onFinished;
+    };
+
+    NetworkCall(QNetworkAccessManager& network, const QNetworkRequest& request, const QByteArray& verb,
+                const QByteArray& body, Options options, Handlers handlers);
+    ~NetworkCall() override;
+
+    void start();
+    // Aborts the request; no callback runs afterwards.
+    void cancel();
+    bool isActive() const { return m_active; }
+
+private:
+    void send();
+    void detachReply();
+    void restartIdleTimer();
+    void onMetaDataChanged();
+    void onReadyRead();
+    void onReplyFinished();
+    void onIdleTimeout();
+    // Returns false when a handler ended the call.
+    bool deliverHead();
+    void fail(QNetworkReply::NetworkError code, const QString& description);
+    void finish(const Result& result);
+    bool streaming() const { return bool(m_handlers.onHead) || bool(m_handlers.onData); }
+    Head headOf(const QNetworkReply& reply) const;
+
+    QNetworkAccessManager& m_network;
+    QNetworkRequest m_request;
+    QByteArray m_verb;
+    QByteArray m_body;
+    Options m_options;
+    Handlers m_handlers;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_idleTimer;
+    QTimer m_retryTimer;
+    int m_attempt = 0;
+    bool m_headDelivered = false;
+    bool m_active = false;
+};
+
+} // namespace quenza

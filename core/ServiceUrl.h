@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringView>
+#include <QUrl>
+
+namespace quenza::ServiceUrl {
+
+// The cloud service's base URL, a program constant.
+QUrl cloudBase();
+
+// `base` with `path` ("v1/translate") appended as a path component; query and fragment stay.
+QUrl appending(const QUrl& base, QStringView path);
+
+} // namespace quenza::ServiceUrl

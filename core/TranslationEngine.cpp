@@ -1,0 +1,223 @@
+#include "core/TranslationEngine.h"
+
+#include "core/JsonValues.h"
+#include "core/PromptTemplate.h"
+#include "core/ServiceUrl.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace quenza {
+
+namespace {
+
+QByteArray serialized(const QJsonObject& body)
+{
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject chatBody(const TranslationConfig& config, const QString& prompt, double temperature, bool stream)
+{
+    QJsonObject body{
+        {QStringLiteral("model"), config.modelName},
+        {QStringLiteral("messages"), QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
+                                                            {QStringLiteral("content"), prompt}}}},
+        {QStringLiteral("temperature"), temperature},
+        {QStringLiteral("stream"), stream},
+    };
+    if (stream)
+        body.insert(QStringLiteral("stream_options"), QJsonObject{{QStringLiteral("include_usage"), true}});
+    return body;
+}
+
+// {"choices": [{"message": {"content": ...}}, ...]}: the trimmed content of the first choice.
+std::expected<QString, DecodingError> chatCompletionText(const QByteArray& body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::unexpected(DecodingError{error.errorString()});
+    if (!document.isObject())
+        return std::unexpected(DecodingError{QStringLiteral("the reply is not a JSON object")});
+    const QJsonValue choices = document.object().value(QStringLiteral("choices"));
+    if (!choices.isArray())
+        return std::unexpected(DecodingError{QStringLiteral("the reply has no \"choices\" array")});
+    std::optional<QString> first;
+    bool isFirst = true;
+    for (const QJsonValue& choice : choices.toArray()) {
+        const QJsonValue message = choice.toObject().value(QStringLiteral("message"));
+        if (!choice.isObject() || !message.isObject())
+            return std::unexpected(DecodingError{QStringLiteral("a choice has no \"message\" object")});
+        if (isFirst)
+            first = JsonValues::flexString(message.toObject().value(QStringLiteral("content")));
+        isFirst = false;
+    }
+    return first.value_or(QString()).trimmed();
+}
+
+bool isBlankOrTab(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+QString trimmedWhere(const QString& text, auto&& shouldTrim)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && shouldTrim(text.at(begin)))
+        ++begin;
+    while (end > begin && shouldTrim(text.at(end - 1)))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+TranslationEngine::TranslationEngine(QNetworkAccessManager& network) : TranslationEngine(network, Timing()) {}
+
+TranslationEngine::TranslationEngine(QNetworkAccessManager& network, Timing timing)
+    : m_network(network), m_timing(timing)
+{
+}
+
+QNetworkRequest TranslationEngine::request(const TranslationConfig& config, bool eventStream) const
+{
+    const QString path =
+        config.cloud ? QStringLiteral("v1/translate") : QStringLiteral("v1/chat/completions");
+    QNetworkRequest request(ServiceUrl::appending(config.apiBaseURL, path));
+    request.setRawHeader("Content-Type", "application/json");
+    if (config.apiToken && !config.apiToken->isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + config.apiToken->toUtf8());
+    if (eventStream)
+        request.setRawHeader("Accept", "text/event-stream");
+    // Nothing of a request outlives it: no cache, cookies or stored credentials.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    return request;
+}
+
+NetworkCall::Options TranslationEngine::callOptions(const TranslationConfig& config,
+                                                    bool retryAfterHead) const
+{
+    const auto idle = std::chrono::milliseconds(qMax<qint64>(1, qRound64(config.requestTimeout * 1000)));
+    NetworkCall::Options options;
+    options.idleTimeout = idle;
+    options.isRetryable = &TranslationError::isTransient;
+    options.retryDelay = m_timing.retryDelay;
+    options.retryAfterHead = retryAfterHead;
+    return options;
+}
+
+std::unique_ptr<TranslationStream> TranslationEngine::translate(const QString& text, Language target,
+                                                                const TranslationOptions& options,
+                                                                const TranslationConfig& config,
+                                                                TranslationStream::Callbacks callbacks) const
+{
+    const QJsonObject body =
+        config.cloud
+            ? translateBody(text, target, options, true)
+            : chatBody(config,
+                       PromptTemplate::render(config.translateTemplate,
+                                              PromptTemplate::translateVariables(text, target, options)),
+                       0.0, true);
+    auto stream = std::make_unique<TranslationStream>(m_network, request(config, true), serialized(body),
+                                                      callOptions(config, false), std::move(callbacks));
+    stream->start();
+    return stream;
+}
+
+std::unique_ptr<NetworkCall>
+TranslationEngine::variants(const QString& text, Language target, int count, const TranslationConfig& config,
+                            std::function<void(const VariantsResult&)> done) const
+{
+    const QJsonObject body = config.cloud
+                                 ? QJsonObject{{QStringLiteral("text"), text},
+                                               {QStringLiteral("target"), target.rawValue()},
+                                               {QStringLiteral("mode"), QStringLiteral("variants")},
+                                               {QStringLiteral("variantCount"), count},
+                                               {QStringLiteral("stream"), false}}
+                                 : chatBody(config,
+                                            SimplePrompt::build(text, target, TranslationOptions::none(),
+                                                                QStringLiteral("variants"), count),
+                                            0.7, false);
+    auto onFinished = [done = std::move(done), count](const NetworkCall::Result& result) {
+        if (!done)
+            return;
+        if (!result) {
+            done(std::unexpected(TranslationError::from(result.error().code, result.error().description)));
+            return;
+        }
+        const std::optional<int> status = result->head.status;
+        if (!status || *status < 200 || *status > 299) {
+            done(std::unexpected(TranslationError::http(status.value_or(-1))));
+            return;
+        }
+        const std::expected<QString, DecodingError> text = chatCompletionText(result->body);
+        if (!text) {
+            done(std::unexpected(text.error()));
+            return;
+        }
+        done(parseVariants(*text, count));
+    };
+    NetworkCall::Handlers handlers;
+    handlers.onFinished = std::move(onFinished);
+    auto call =
+        std::make_unique<NetworkCall>(m_network, request(config, false), QByteArrayLiteral("POST"),
+                                      serialized(body), callOptions(config, true), std::move(handlers));
+    call->start();
+    return call;
+}
+
+QJsonObject TranslationEngine::translateBody(const QString& text, Language target,
+                                             const TranslationOptions& options, bool stream)
+{
+    QJsonObject body{
+        {QStringLiteral("text"), text},
+        {QStringLiteral("target"), target.rawValue()},
+        {QStringLiteral("mode"), QStringLiteral("translate")},
+        {QStringLiteral("stream"), stream},
+    };
+    if (options.style && !options.style->isEmpty())
+        body.insert(QStringLiteral("style"), *options.style);
+    if (options.background && !options.background->isEmpty())
+        body.insert(QStringLiteral("background"), *options.background);
+    QJsonArray glossary;
+    for (const auto& [from, to] : options.matchedTerms(text, target))
+        glossary.append(QJsonArray{from, to});
+    if (!glossary.isEmpty())
+        body.insert(QStringLiteral("glossary"), glossary);
+    return body;
+}
+
+std::optional<QString> TranslationEngine::parseDelta(const QString& payload)
+{
+    return EventStreamDecoder::parseDelta(payload.toUtf8());
+}
+
+QStringList TranslationEngine::parseVariants(const QString& text, int max)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    static const QRegularExpression numbering(QStringLiteral("^\\s*\\d+\\s*[.、)）.：:]\\s*"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    static const QString bullets = QStringLiteral("・-*•\u3000 ");
+    QStringList taken;
+    for (const QString& line : text.split(lineBreak, Qt::SkipEmptyParts)) {
+        if (taken.size() >= max)
+            break;
+        QString piece = trimmedWhere(line, isBlankOrTab);
+        const QRegularExpressionMatch match = numbering.match(piece);
+        if (match.hasMatch())
+            piece.remove(match.capturedStart(), match.capturedLength());
+        piece = trimmedWhere(piece, [](QChar c) { return bullets.contains(c) || isBlankOrTab(c); });
+        if (piece.isEmpty() || taken.contains(piece))
+            continue;
+        taken.append(piece);
+    }
+    return taken;
+}
+
+} // namespace quenza

@@ -1,0 +1,65 @@
+#include "core/TranslationError.h"
+
+#include <QCoreApplication>
+
+namespace quenza {
+
+TranslationError TranslationError::invalidResponse()
+{
+    return network(QCoreApplication::translate("TranslationError", "无效响应", "error: invalid response"));
+}
+
+TranslationError TranslationError::from(QNetworkReply::NetworkError code, const QString& description)
+{
+    switch (code) {
+    case QNetworkReply::TimeoutError:
+        return timeout();
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+        return cannotConnect();
+    default:
+        return network(description);
+    }
+}
+
+bool TranslationError::isTransient(QNetworkReply::NetworkError code)
+{
+    switch (code) {
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::RemoteHostClosedError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString TranslationError::errorDescription() const
+{
+    switch (m_kind) {
+    case Kind::http:
+        return QCoreApplication::translate("TranslationError", "服务返回错误 (HTTP %1)。",
+                                           "error: http status")
+            .arg(m_status);
+    case Kind::network:
+        return QCoreApplication::translate("TranslationError", "网络错误：%1", "error: network")
+            .arg(m_message);
+    case Kind::emptyResponse:
+        return QCoreApplication::translate("TranslationError", "未收到译文，请重试。",
+                                           "error: empty response");
+    case Kind::timeout:
+        return QCoreApplication::translate("TranslationError", "请求超时（模型可能正在加载，请重试）。",
+                                           "error: timeout");
+    case Kind::cannotConnect:
+        return QCoreApplication::translate("TranslationError", "无法连接翻译服务，请检查网络或服务地址。",
+                                           "error: cannot connect");
+    }
+    return {};
+}
+
+} // namespace quenza

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QString>
+
+namespace quenza {
+
+// The failures of a translation request; each carries the message the panel shows.
+class TranslationError {
+public:
+    enum class Kind { http, network, emptyResponse, timeout, cannotConnect };
+
+    static TranslationError http(int status) { return {Kind::http, status, {}}; }
+    static TranslationError network(const QString& message) { return {Kind::network, 0, message}; }
+    static TranslationError emptyResponse() { return {Kind::emptyResponse, 0, {}}; }
+    static TranslationError timeout() { return {Kind::timeout, 0, {}}; }
+    static TranslationError cannotConnect() { return {Kind::cannotConnect, 0, {}}; }
+    // A reply that is not an HTTP reply, as the streamed translation reports it.
+    static TranslationError invalidResponse();
+
+    // Maps a network failure; `description` is the failure's own text, kept for the unmapped kinds.
+    static TranslationError from(QNetworkReply::NetworkError code, const QString& description);
+    // The failures worth one more attempt: timed out, refused, connection lost, no network.
+    static bool isTransient(QNetworkReply::NetworkError code);
+
+    Kind kind() const { return m_kind; }
+    int status() const { return m_status; }
+    const QString& message() const { return m_message; }
+
+    // The localized user message.
+    QString errorDescription() const;
+
+    friend bool operator==(const TranslationError&, const TranslationError&) = default;
+
+private:
+    TranslationError(Kind kind, int status, const QString& message)
+        : m_kind(kind), m_status(status), m_message(message)
+    {
+    }
+
+    Kind m_kind;
+    int m_status;
+    QString m_message;
+};
+
+} // namespace quenza

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/EventStreamDecoder.h"
+#include "core/NetworkCall.h"
+#include "core/TokenUsage.h"
+#include "core/TranslationError.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+namespace quenza {
+
+// One streamed translation in flight, made by TranslationEngine::translate(). The pieces,
+// concatenated in order, are the translation. Every callback runs on the network manager's
+// thread; the translation id comes before any piece. It ends exactly once through onFinished
+// (no error: success). Destroying or cancelling the handle aborts the request, and after that no
+// callback runs; a callback may destroy or cancel the handle.
+class TranslationStream : public QObject {
+    Q_OBJECT
+
+public:
+    struct Callbacks {
+        std::function<void(const QString& piece)> onPiece;
+        std::function<void(const TokenUsage& usage)> onUsage;
+        std::function<void(const QString& translationId)> onTranslationId;
+        std::function<void(const std::optional<TranslationError>& error)> onFinished;
+    };
+
+    TranslationStream(QNetworkAccessManager& network, const QNetworkRequest& request, const QByteArray& body,
+                      NetworkCall::Options options, Callbacks callbacks);
+    ~TranslationStream() override;
+
+    void start();
+    void cancel();
+    bool isRunning() const { return m_running; }
+
+private:
+    NetworkCall::Handlers handlers();
+    void onHead(const NetworkCall::Head& head);
+    void onData(QByteArrayView bytes);
+    void onCallFinished(const NetworkCall::Result& result);
+    // Hands out every complete line; returns false when the stream ended or was cancelled meanwhile.
+    bool drainEvents();
+    void finish(const std::optional<TranslationError>& error);
+
+    Callbacks m_callbacks;
+    EventStreamDecoder m_decoder;
+    NetworkCall m_call;
+    bool m_running = false;
+};
+
+} // namespace quenza

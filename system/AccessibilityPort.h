@@ -1,0 +1,24 @@
+#pragma once
+
+#include "system/AccessibleElement.h"
+#include "system/RunningApplication.h"
+
+#include <memory>
+#include <optional>
+
+namespace quenza {
+
+// The desktop's accessibility interface as the selection capture uses it.
+class AccessibilityPort {
+public:
+    virtual ~AccessibilityPort() = default;
+
+    // The element with the keyboard focus, read anew at each call; none without one.
+    virtual std::shared_ptr<AccessibleElement> focusedElement() = 0;
+    // The application whose window is active; none when none is.
+    virtual std::optional<RunningApplication> frontmostApplication() = 0;
+    // Asks the application to expose its accessibility tree in full; true on success.
+    virtual bool enableManualAccessibility(const RunningApplication& application) = 0;
+};
+
+} // namespace quenza

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace quenza {
+
+class AccessibilityPort;
+class Clipboard;
+class EventPump;
+class SyntheticKeyboard;
+class WindowFocus;
+
+// The desktop services the selection capture and the insertion work through. The owner
+// keeps them alive for as long as a capture or an insertion can run.
+struct DesktopPorts {
+    AccessibilityPort& accessibility;
+    Clipboard& clipboard;
+    SyntheticKeyboard& keyboard;
+    WindowFocus& focus;
+    EventPump& pump;
+};
+
+} // namespace quenza

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "system/DesktopPorts.h"
+
+#include <QString>
+
+namespace quenza {
+
+// Writes a text into the application that had the focus when the panel opened, by a
+// synthetic paste, and puts the clipboard's earlier contents back afterwards.
+namespace TextInsertionService {
+
+// Returns at once; the paste and the restore happen later on the GUI thread.
+void insertViaPaste(const QString& text, const DesktopPorts& ports);
+
+} // namespace TextInsertionService
+
+} // namespace quenza

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "system/AccessibilityPort.h"
+
+#include <functional>
+
+namespace quenza::test {
+
+// Accessibility whose focused element is whatever `focused` gives at each read.
+struct FakeAccessibility final : AccessibilityPort {
+    std::function<std::shared_ptr<AccessibleElement>()> focused = [] { return nullptr; };
+    std::optional<RunningApplication> front =
+        RunningApplication{QStringLiteral("Editor"), QStringLiteral("org.example.Editor")};
+    bool manualAccessibilityWorks = true;
+    int focusReads = 0;
+
+    std::shared_ptr<AccessibleElement> focusedElement() override
+    {
+        ++focusReads;
+        return focused();
+    }
+    std::optional<RunningApplication> frontmostApplication() override { return front; }
+    bool enableManualAccessibility(const RunningApplication&) override { return manualAccessibilityWorks; }
+};
+
+} // namespace quenza::test

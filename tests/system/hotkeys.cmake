@@ -1,0 +1,3 @@
+quenza_add_test(test_system_hotkeys
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/HotKeyMonitorTest.cpp
+  LIBS quenza_system)
