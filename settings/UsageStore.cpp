@@ -39,9 +39,10 @@ void UsageStore::record(const TokenUsage& usage)
     emit promptTokensChanged();
     m_completionTokens = saturatingAdd(m_completionTokens, usage.completionTokens);
     emit completionTokensChanged();
-    writeCounters();
+    QList<std::pair<QString, UserDefaults::Value>> values = counters();
     if (!m_defaults.date(kSince))
-        m_defaults.set(kSince, m_since);
+        values.append({kSince, m_since});
+    m_defaults.set(values);
 }
 
 void UsageStore::reset()
@@ -54,15 +55,16 @@ void UsageStore::reset()
     emit completionTokensChanged();
     m_since = QDateTime::currentDateTime();
     emit sinceChanged();
-    writeCounters();
-    m_defaults.set(kSince, m_since);
+    QList<std::pair<QString, UserDefaults::Value>> values = counters();
+    values.append({kSince, m_since});
+    m_defaults.set(values);
 }
 
-void UsageStore::writeCounters()
+QList<std::pair<QString, UserDefaults::Value>> UsageStore::counters() const
 {
-    m_defaults.set(kRequestCount, m_requestCount);
-    m_defaults.set(kPromptTokens, m_promptTokens);
-    m_defaults.set(kCompletionTokens, m_completionTokens);
+    return {{kRequestCount, m_requestCount},
+            {kPromptTokens, m_promptTokens},
+            {kCompletionTokens, m_completionTokens}};
 }
 
 } // namespace quenza

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/TokenUsage.h"
+#include "settings/UserDefaults.h"
 
 #include <QDateTime>
 #include <QObject>
 
 namespace quenza {
-
-class UserDefaults;
 
 // Requests and tokens counted on this machine since a date, kept in the user defaults.
 // Sums stop at the limits of a 64-bit integer instead of wrapping.
@@ -38,7 +37,7 @@ signals:
     void sinceChanged();
 
 private:
-    void writeCounters();
+    QList<std::pair<QString, UserDefaults::Value>> counters() const;
 
     qint64 m_requestCount = 0;
     qint64 m_promptTokens = 0;

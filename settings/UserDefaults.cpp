@@ -287,8 +287,17 @@ void UserDefaults::set(const QString& key, const Value& value)
     save();
 }
 
+void UserDefaults::set(const QList<std::pair<QString, Value>>& values)
+{
+    for (const auto& [key, value] : values)
+        m_entries.insert(key, encode(value));
+    save();
+}
+
 void UserDefaults::remove(const QString& key)
 {
+    if (!m_entries.contains(key))
+        return;
     m_entries.remove(key);
     save();
 }

@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace quenza {
@@ -42,6 +44,8 @@ public:
     qint64 integerValue(const QString& key) const;
 
     void set(const QString& key, const Value& value);
+    // Several values with one write of the file.
+    void set(const QList<std::pair<QString, Value>>& values);
     void remove(const QString& key);
 
 private:

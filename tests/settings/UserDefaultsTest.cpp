@@ -126,6 +126,7 @@ TEST_F(UserDefaultsTest, ConversionsBetweenKinds)
 TEST_F(UserDefaultsTest, EveryAssignmentReachesTheFileAndRemoveDeletes)
 {
     UserDefaults defaults(path());
+    defaults.remove(QStringLiteral("never stored"));
     EXPECT_FALSE(QFile::exists(path())) << "nothing is written before the first assignment";
     defaults.set(QStringLiteral("a"), QStringLiteral("1"));
     defaults.set(QStringLiteral("b"), true);
