@@ -1,14 +1,10 @@
 // The desktop adapters against a real X server, accessibility bus and text application.
 #include "system/CarbonHotKey.h"
 #include "system/HotKeyMonitor.h"
-#include "system/QtEventPump.h"
 #include "system/SelectionService.h"
 #include "system/TextInsertionService.h"
-#include "system/linux/AtspiAccessibility.h"
-#include "system/linux/QtClipboard.h"
-#include "system/linux/X11WindowFocus.h"
-#include "system/linux/XInputKeyEventSource.h"
-#include "system/linux/XTestKeyboard.h"
+#include "system/WindowFocus.h"
+#include "system/linux/LinuxDesktop.h"
 #include "system/linux/XcbConnection.h"
 #include "system/linux/XcbHotKeyGrabber.h"
 
@@ -28,8 +24,8 @@ using test::xdotool;
 
 TEST(X11HotKeys, DoubleShiftFromRealKeyPresses)
 {
-    XInputKeyEventSource source;
-    HotKeyMonitor monitor(source);
+    LinuxDesktop desktop;
+    HotKeyMonitor monitor(desktop.keyEvents());
     int fired = 0;
     monitor.setOnDoubleShift([&] { ++fired; });
     ASSERT_TRUE(monitor.start());
@@ -52,8 +48,8 @@ TEST(X11HotKeys, DoubleShiftFromRealKeyPresses)
 
 TEST(X11HotKeys, ControlAltQFiresAndControlQDoesNot)
 {
-    XcbHotKeyGrabber grabber;
-    CarbonHotKey hotKey(grabber);
+    LinuxDesktop desktop;
+    CarbonHotKey hotKey(desktop.hotKeys());
     int triggers = 0;
     hotKey.setOnTrigger([&] { ++triggers; });
     ASSERT_TRUE(hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier));
@@ -81,15 +77,14 @@ protected:
         ASSERT_TRUE(app.focus());
     }
 
-    DesktopPorts portsWith(AccessibilityPort& port) { return {port, clipboard, keyboard, focus, pump}; }
+    DesktopPorts portsWith(AccessibilityPort& port)
+    {
+        return {port, ports.clipboard, ports.keyboard, ports.focus, ports.pump};
+    }
 
-    std::shared_ptr<XcbConnection> connection{XcbConnection::open()};
-    AtspiAccessibility accessibility;
-    QtClipboard clipboard;
-    XTestKeyboard keyboard{connection};
-    X11WindowFocus focus{connection};
-    QtEventPump pump;
-    DesktopPorts ports{accessibility, clipboard, keyboard, focus, pump};
+    std::unique_ptr<XcbConnection> connection{XcbConnection::open()};
+    LinuxDesktop desktop;
+    DesktopPorts ports = desktop.ports();
     test::TextAppProcess app;
 };
 
@@ -161,7 +156,7 @@ TEST_F(X11Desktop, InsertsIntoTheFieldThatHadTheFocusAndRestoresTheClipboard)
     ASSERT_EQ(app.command(QStringLiteral("select-field 0 0")), "ok");
     ASSERT_EQ(app.command(QStringLiteral("set-clipboard")), "ok");
     const QByteArray before = app.clipboardDigest();
-    focus.rememberFocusedWindow(); // as the capture does when the panel opens
+    ports.focus.rememberFocusedWindow(); // as the capture does when the panel opens
 
     // The panel takes the focus meanwhile.
     QWidget panel;
