@@ -22,6 +22,16 @@ if(QUENZA_SANITIZE)
   target_link_options(quenza_options INTERFACE ${_san})
 endif()
 
+# quenza_autogen_follows_sources(TARGET SOURCES...): when the glob re-check finds a new file, moc
+# does not look again by itself; a generated source that names the list, rewritten only when the list
+# changes, is among the files moc's step depends on, so a new header gets its moc run.
+function(quenza_autogen_follows_sources target)
+  set(list_source ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cpp)
+  list(JOIN ARGN "\n// " listing)
+  file(CONFIGURE OUTPUT ${list_source} CONTENT "// Sources of ${target}:\n// ${listing}\n")
+  target_sources(${target} PRIVATE ${list_source})
+endfunction()
+
 # quenza_add_folder_library(NAME DIRS ... LIBS ...): one library target per folder, its sources
 # found by glob so that adding a file needs no edit here. Deps go in LIBS.
 function(quenza_add_folder_library name)
@@ -32,6 +42,7 @@ function(quenza_add_folder_library name)
     list(APPEND sources ${dir_sources})
   endforeach()
   add_library(${name} STATIC ${sources})
+  quenza_autogen_follows_sources(${name} ${sources})
   # Keeps an empty folder linkable until its first source lands.
   if(NOT sources)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)

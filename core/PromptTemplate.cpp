@@ -42,8 +42,8 @@ QString SimplePrompt::build(const QString& text, Language target, const Translat
                             const QString& /*mode*/, std::optional<int> variantCount)
 {
     return QStringLiteral("请将以下文本翻译为") + target.promptName() + QStringLiteral("，给出") +
-           QString::number(variantCount.value_or(3)) + QStringLiteral("种不同语气的说法，每行一种，只输出结果：") +
-           QStringLiteral("\n\n") + text;
+           QString::number(variantCount.value_or(3)) +
+           QStringLiteral("种不同语气的说法，每行一种，只输出结果：") + QStringLiteral("\n\n") + text;
 }
 
 } // namespace quenza

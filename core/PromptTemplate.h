@@ -25,8 +25,8 @@ QString render(const QString& templateText, const QMap<QString, QString>& variab
 // The fixed prompt that asks for alternative phrasings.
 namespace SimplePrompt {
 
-QString build(const QString& text, Language target, const TranslationOptions& options,
-              const QString& mode, std::optional<int> variantCount);
+QString build(const QString& text, Language target, const TranslationOptions& options, const QString& mode,
+              std::optional<int> variantCount);
 
 } // namespace SimplePrompt
 

@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>Sign-in was cancelled.</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>Could not open the sign-in page.</translation>
+        </message>
+    </context>
+    <context>
         <name>FeedbackService</name>
         <message>
             <source>翻译错误</source>
@@ -131,6 +142,35 @@
         </message>
     </context>
     <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>Dictation</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>Stop dictation</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>Dictation (speech to text)</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>Retry</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>Translating</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SpeechInputService</name>
         <message>
             <source>需要麦克风和语音识别权限</source>
@@ -139,6 +179,14 @@
         <message>
             <source>当前语言的语音识别暂不可用</source>
             <translation>Speech recognition is not available for the current language yet</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TranslationViewModel</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>Voice input needs the system dictation turned on: System Settings ▸ Keyboard ▸ Dictation.</translation>
         </message>
     </context>
 </TS>

@@ -17,6 +17,17 @@
         </message>
     </context>
     <context>
+        <name>AuthFlowError</name>
+        <message>
+            <source>已取消登录。</source>
+            <translation>已取消登入。</translation>
+        </message>
+        <message>
+            <source>无法打开登录页面。</source>
+            <translation>無法開啟登入頁面。</translation>
+        </message>
+    </context>
+    <context>
         <name>FeedbackService</name>
         <message>
             <source>翻译错误</source>
@@ -131,6 +142,35 @@
         </message>
     </context>
     <context>
+        <name>quenza::MicButton</name>
+        <message>
+            <source>语音输入</source>
+            <translation>語音輸入</translation>
+        </message>
+        <message>
+            <source>停止语音输入</source>
+            <translation>停止語音輸入</translation>
+        </message>
+        <message>
+            <source>语音输入（说话转文字）</source>
+            <translation>語音輸入（說話轉文字）</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelErrorState</name>
+        <message>
+            <source>重试</source>
+            <translation>重試</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelSpinner</name>
+        <message>
+            <source>翻译中</source>
+            <translation>翻譯中</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SpeechInputService</name>
         <message>
             <source>需要麦克风和语音识别权限</source>
@@ -139,6 +179,14 @@
         <message>
             <source>当前语言的语音识别暂不可用</source>
             <translation>目前語言的語音辨識暫不可用</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TranslationViewModel</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>語音輸入需先開啟系統「聽寫」：系統設定 ▸ 鍵盤 ▸ 聽寫。</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "panel/FeedbackService.h"
 
+#include "core/ServiceUrl.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,16 +30,6 @@ constexpr std::array reasonRows{
     ReasonRow{FeedbackService::Reason::cannotEdit, u"cannotEdit"},
     ReasonRow{FeedbackService::Reason::other, u"other"},
 };
-
-QUrl feedbackURL(const QUrl& base)
-{
-    QUrl url = base;
-    QString path = url.path();
-    if (!path.endsWith(u'/'))
-        path += u'/';
-    url.setPath(path + QStringLiteral("v1/feedback"));
-    return url;
-}
 
 // Transport failures (connection, time-out, proxy) as opposed to HTTP statuses that Qt also
 // reports as errors.
@@ -129,7 +121,7 @@ void FeedbackService::submit(const FeedbackReport& report, std::function<void(bo
         later(std::move(completion), false);
         return;
     }
-    QNetworkRequest request(feedbackURL(m_baseURL));
+    QNetworkRequest request(ServiceUrl::appending(m_baseURL, u"v1/feedback"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + m_token->toUtf8());
     request.setTransferTimeout(int(timeout.count()));

@@ -7,6 +7,7 @@
 #include "panel/FeedbackReport.h"
 #include "panel/PanelMode.h"
 #include "panel/PrimaryAction.h"
+#include "system/FocusDiag.h"
 
 #include <QList>
 #include <QObject>
@@ -21,7 +22,6 @@
 namespace quenza {
 
 class Clipboard;
-struct FocusDiag;
 class DelayScheduler;
 class SettingsStore;
 class SpeechInputService;
@@ -147,7 +147,7 @@ public:
     std::optional<qint64> lastTokens() const { return m_lastTokens; }
     const std::optional<QString>& lastTid() const { return m_lastTid; }
     FeedbackPhase feedbackPhase() const { return m_feedbackPhase; }
-    const std::optional<FocusDiag>& lastFocusContext() const;
+    const std::optional<FocusDiag>& lastFocusContext() const { return m_lastFocusContext; }
     Language detectedSource() const { return m_detectedSource; }
     Language effectiveTarget() const { return m_effectiveTarget; }
     const Phase& phase() const { return m_phase; }
@@ -227,7 +227,7 @@ signals:
     void changed();
 
 private:
-    struct Private;
+    struct Tasks;
     enum class ReadingStyle { off, romaji, hiragana };
 
     template <typename T> void assign(T& member, const T& value, void (TranslationViewModel::*notify)());
@@ -250,6 +250,7 @@ private:
     std::optional<QString> styleHint(Language target) const;
 
     void setTranslatedText(const QString& text);
+    void appendTranslatedText(const QString& piece);
     void setReading(const QString& text);
     void setBackTranslation(const QString& text);
     void setVariants(const QStringList& variants);
@@ -298,6 +299,7 @@ private:
     std::optional<qint64> m_lastTokens;
     std::optional<QString> m_lastTid;
     FeedbackPhase m_feedbackPhase = FeedbackPhase::idle;
+    std::optional<FocusDiag> m_lastFocusContext;
     Language m_detectedSource = Language::Auto;
     Language m_effectiveTarget = Language::chinese;
     Phase m_phase;
@@ -310,7 +312,7 @@ private:
     QString m_voiceBase;
     bool m_justCopied = false;
 
-    std::unique_ptr<Private> m_d;
+    std::unique_ptr<Tasks> m_tasks;
 };
 
 } // namespace quenza

@@ -1,12 +1,15 @@
 #include "core/TranslationEngine.h"
+#include "support/CorePrinters.h"
 #include "support/LocalHttpServer.h"
 #include "support/QtPrinters.h"
+#include "support/ScopedInterfaceLanguage.h"
 #include "support/StreamRecorder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,6 +35,11 @@ QByteArray event(const QString& content)
                              QJsonArray{QJsonObject{{QStringLiteral("delta"),
                                                      QJsonObject{{QStringLiteral("content"), content}}}}}}};
     return "data: " + QJsonDocument(chunk).toJson(QJsonDocument::Compact) + "\n\n";
+}
+
+QByteArray usage()
+{
+    return "data: {\"choices\":[],\"usage\":{\"prompt_tokens\":1,\"completion_tokens\":2}}\n";
 }
 
 QJsonObject jsonBody(const LocalHttpServer::Request& request)
@@ -182,6 +190,324 @@ TEST_F(TranslationStreamTest, PiecesArriveAsTheirLinesArriveWithIdAndUsageInOrde
                            QStringLiteral("usage"), QStringLiteral("end")}));
     EXPECT_FALSE(recorder.error.has_value());
     EXPECT_FALSE(stream->isRunning());
+}
+
+TEST_F(TranslationStreamTest, ACharacterCutAcrossPacketsArrivesWhole)
+{
+    const QByteArray body = event(QStringLiteral("東京は晴れ")) + "data: [DONE]\n";
+    const qsizetype midCharacter = body.indexOf("京") + 1;
+    server.enqueue(Reply(200)
+                       .piece(body.left(midCharacter))
+                       .pause(30ms)
+                       .piece(body.mid(midCharacter, 5))
+                       .pause(30ms)
+                       .piece(body.mid(midCharacter + 5)));
+    StreamRecorder recorder;
+    run(recorder, cloudConfig());
+    EXPECT_EQ(recorder.text(), QStringLiteral("東京は晴れ"));
+    EXPECT_FALSE(recorder.error.has_value());
+}
+
+TEST_F(TranslationStreamTest, EmptyOrIdlessRepliesAreReportedAsSuch)
+{
+    struct Case {
+        const char* name;
+        Reply reply;
+        std::optional<TranslationError> error;
+        QStringList ids;
+    };
+    const QList<Case> cases{
+        {"only the end marker", Reply(200).body("data: [DONE]\n"), TranslationError::emptyResponse(), {}},
+        {"no body", Reply(200), TranslationError::emptyResponse(), {}},
+        {"error object",
+         Reply(200).body("data: {\"error\":{\"message\":\"busy\"}}\n"),
+         TranslationError::emptyResponse(),
+         {}},
+        {"empty translation id",
+         Reply(200).header("X-Translation-Id", "").body(event(QStringLiteral("a"))),
+         std::nullopt,
+         {}},
+        {"chunked body with an id",
+         Reply(200).header("x-translation-id", "t1").piece(event(QStringLiteral("a"))).chunked(),
+         std::nullopt,
+         {QStringLiteral("t1")}},
+    };
+    for (const Case& c : cases) {
+        server.enqueue(c.reply);
+        StreamRecorder recorder;
+        run(recorder, cloudConfig());
+        EXPECT_EQ(recorder.error, c.error) << c.name;
+        EXPECT_EQ(recorder.translationIds, c.ids) << c.name;
+    }
+}
+
+TEST_F(TranslationStreamTest, AnErrorStatusEndsWithItWithoutReadingTheBodyOrRetrying)
+{
+    for (int status : {429, 401, 500, 404}) {
+        const qsizetype before = server.requests().size();
+        if (status == 429) // the body never ends: only a client that ignores it finishes
+            server.enqueue(Reply(status).piece(event(QStringLiteral("ignored"))).stall());
+        else
+            server.enqueue(Reply(status).body(event(QStringLiteral("ignored"))));
+        StreamRecorder recorder;
+        run(recorder, cloudConfig());
+        EXPECT_EQ(recorder.error, TranslationError::http(status));
+        EXPECT_TRUE(recorder.pieces.isEmpty());
+        EXPECT_EQ(server.requests().size(), before + 1) << status;
+        EXPECT_TRUE(recorder.error->errorDescription().contains(QString::number(status)));
+    }
+}
+
+TEST_F(TranslationStreamTest, NoAnswerWithinTheTimeoutIsRetriedOnce)
+{
+    server.enqueue(Reply::silent());
+    server.enqueue(Reply(200).body(event(QStringLiteral("second"))));
+    StreamRecorder recorder;
+    run(recorder, cloudConfig(0.2));
+    EXPECT_EQ(recorder.text(), QStringLiteral("second"));
+    EXPECT_FALSE(recorder.error.has_value());
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
+}
+
+TEST_F(TranslationStreamTest, ARefusedConnectionIsTriedAgainAfterThePause)
+{
+    const quint16 port = LocalHttpServer::refusingPort();
+    TranslationEngine slowRetry(network, TranslationEngine::Timing{300ms});
+    TranslationConfig config = cloudConfig();
+    config.apiBaseURL = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    StreamRecorder recorder;
+    auto stream =
+        slowRetry.translate(QStringLiteral("x"), Language::english, {}, config, recorder.callbacks());
+    QTest::qWait(50); // the first attempt has been refused; the retry waits
+    LocalHttpServer late(port);
+    ASSERT_TRUE(late.isListening());
+    late.enqueue(Reply(200).body(event(QStringLiteral("late"))));
+    ASSERT_TRUE(recorder.waitForEnd());
+    EXPECT_EQ(recorder.text(), QStringLiteral("late"));
+    EXPECT_EQ(late.requests().size(), 1);
+}
+
+TEST_F(TranslationStreamTest, FailuresThatEndTheStream)
+{
+    struct Case {
+        const char* name;
+        QList<Reply> replies;
+        TranslationError error;
+        qsizetype requests;
+        QStringList pieces;
+    };
+    const QList<Case> cases{
+        {"no answer twice", {Reply::silent(), Reply::silent()}, TranslationError::timeout(), 2, {}},
+        {"stops mid-line after the head",
+         {Reply(200).piece(event(QStringLiteral("a"))).piece("data: {\"choi").stall()},
+         TranslationError::timeout(),
+         1,
+         {QStringLiteral("a")}},
+        {"connection lost mid-body",
+         {Reply(200).piece(event(QStringLiteral("a"))).piece("data: {").cutOff()},
+         TranslationError::cannotConnect(),
+         1,
+         {QStringLiteral("a")}},
+    };
+    for (const Case& c : cases) {
+        network.clearConnectionCache(); // a reused connection that closes is resent by Qt itself
+        const qsizetype before = server.requests().size();
+        for (const Reply& reply : c.replies)
+            server.enqueue(reply);
+        StreamRecorder recorder;
+        run(recorder, cloudConfig(0.2));
+        EXPECT_EQ(recorder.error, c.error) << c.name;
+        EXPECT_EQ(recorder.pieces, c.pieces) << c.name;
+        EXPECT_EQ(server.requests().size(), before + c.requests) << c.name;
+    }
+}
+
+TEST_F(TranslationStreamTest, ARefusedPortEndsWithCannotConnect)
+{
+    TranslationConfig config = cloudConfig();
+    config.apiBaseURL = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::refusingPort()));
+    StreamRecorder recorder;
+    run(recorder, config);
+    EXPECT_EQ(recorder.error, TranslationError::cannotConnect());
+}
+
+TEST_F(TranslationStreamTest, AnAddressThatIsNotHttpIsANetworkError)
+{
+    TranslationConfig config = cloudConfig();
+    config.apiBaseURL = QUrl(QStringLiteral("file:///tmp/"));
+    StreamRecorder recorder;
+    run(recorder, config);
+    ASSERT_TRUE(recorder.error.has_value());
+    EXPECT_EQ(recorder.error->kind(), TranslationError::Kind::network);
+    EXPECT_FALSE(recorder.error->message().isEmpty());
+}
+
+TEST_F(TranslationStreamTest, NoCallbackRunsAfterCancel)
+{
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool waitForFirstPiece;
+    };
+    const QList<Case> cases{
+        {"while streaming",
+         Reply(200)
+             .header("X-Translation-Id", "t")
+             .piece(event(QStringLiteral("a")))
+             .pause(50ms)
+             .piece(event(QStringLiteral("b")) + usage()),
+         true},
+        {"before the head", Reply(200).pause(50ms).piece(event(QStringLiteral("a"))), false},
+        {"during the retry pause", Reply::silent(), false},
+    };
+    for (const Case& c : cases) {
+        server.enqueue(c.reply);
+        const qsizetype before = server.requests().size();
+        StreamRecorder recorder;
+        auto stream = engine.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(0.05),
+                                       recorder.callbacks());
+        if (c.waitForFirstPiece)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.pieces.isEmpty(); }, 5000)) << c.name;
+        else
+            ASSERT_TRUE(server.waitForRequests(before + 1)) << c.name;
+        if (std::string_view(c.name) == "during the retry pause")
+            QTest::qWait(70); // past the 50 ms idle time-out, inside the 50 ms retry pause
+        const QStringList orderAtCancel = recorder.order;
+        stream->cancel();
+        QTest::qWait(200);
+        EXPECT_EQ(recorder.order, orderAtCancel) << c.name;
+        EXPECT_FALSE(recorder.finished) << c.name;
+        EXPECT_FALSE(stream->isRunning()) << c.name;
+    }
+    // The retry pause was cancelled: nothing was sent after it.
+    EXPECT_EQ(server.requests().size(), 3);
+}
+
+TEST_F(TranslationStreamTest, ACallbackMayDestroyItsStream)
+{
+    server.enqueue(Reply(200).body(event(QStringLiteral("a")) + event(QStringLiteral("b")) + usage()));
+    StreamRecorder recorder;
+    std::unique_ptr<TranslationStream> stream;
+    TranslationStream::Callbacks callbacks = recorder.callbacks();
+    callbacks.onPiece = [&](const QString& piece) {
+        recorder.pieces.append(piece);
+        stream.reset();
+    };
+    stream =
+        engine.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(), std::move(callbacks));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stream; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(recorder.pieces, QStringList{QStringLiteral("a")});
+    EXPECT_TRUE(recorder.usages.isEmpty());
+    EXPECT_FALSE(recorder.finished);
+}
+
+TEST_F(TranslationStreamTest, DestroyingTheStreamAbortsItsRequest)
+{
+    bool closed = false;
+    server.enqueue(Reply::custom([&](QTcpSocket& socket, const LocalHttpServer::Request&) {
+        QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [&] { closed = true; });
+    }));
+    StreamRecorder recorder;
+    auto stream =
+        engine.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(), recorder.callbacks());
+    ASSERT_TRUE(server.waitForRequests(1));
+    stream.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
+    EXPECT_TRUE(recorder.order.isEmpty());
+}
+
+TEST_F(TranslationStreamTest, BrokenBodiesEndWithinTheTimeout)
+{
+    QByteArray randomBytes(64 * 1024, '\0');
+    quint32 seed = 12345;
+    for (char& byte : randomBytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = char(seed >> 24);
+    }
+    const QByteArray hugeLine =
+        "data: {\"choices\":[{\"delta\":{\"content\":\"" + QByteArray(10 * 1024 * 1024, 'x');
+    struct Case {
+        const char* name;
+        Reply reply;
+        TranslationError error;
+    };
+    const QList<Case> cases{
+        {"random bytes", Reply(200).piece(randomBytes), TranslationError::emptyResponse()},
+        {"JSON of the wrong shape",
+         Reply(200).piece(
+             "data: {\"choices\":{\"delta\":\"a\"}}\ndata: [1,2]\ndata: null\ndata: {\"choices\":[7]}\n"),
+         TranslationError::emptyResponse()},
+        {"a 10 MB line that is not JSON", Reply(200).piece(hugeLine + "\n"),
+         TranslationError::emptyResponse()},
+        {"a server that stops mid-line", Reply(200).piece("data: {\"choices\":[{\"del").stall(),
+         TranslationError::timeout()},
+        {"a 10 MB line cut off", Reply(200).piece(hugeLine).cutOff(), TranslationError::cannotConnect()},
+    };
+    for (const Case& c : cases) {
+        server.enqueue(c.reply);
+        StreamRecorder recorder;
+        auto stream = engine.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(0.3),
+                                       recorder.callbacks());
+        ASSERT_TRUE(recorder.waitForEnd(10s)) << c.name;
+        EXPECT_EQ(recorder.error, c.error) << c.name;
+    }
+}
+
+TEST_F(TranslationStreamTest, ATenMegabyteTranslationArrivesWhole)
+{
+    const QString text(10 * 1024 * 1024, u'字');
+    server.enqueue(Reply(200).piece(event(text)).piece("data: [DONE]\n"));
+    StreamRecorder recorder;
+    run(recorder, cloudConfig());
+    EXPECT_EQ(recorder.text().size(), text.size());
+    EXPECT_FALSE(recorder.error.has_value());
+}
+
+TEST(TranslationError, MappingOfNetworkFailures)
+{
+    using E = QNetworkReply::NetworkError;
+    struct Case {
+        E code;
+        TranslationError error;
+        bool transient;
+    };
+    const QList<Case> cases{
+        {E::TimeoutError, TranslationError::timeout(), true},
+        {E::ConnectionRefusedError, TranslationError::cannotConnect(), true},
+        {E::RemoteHostClosedError, TranslationError::cannotConnect(), true},
+        {E::TemporaryNetworkFailureError, TranslationError::cannotConnect(), true},
+        {E::NetworkSessionFailedError, TranslationError::cannotConnect(), true},
+        {E::HostNotFoundError, TranslationError::cannotConnect(), false},
+        {E::SslHandshakeFailedError, TranslationError::network(QStringLiteral("why")), false},
+        {E::OperationCanceledError, TranslationError::network(QStringLiteral("why")), false},
+        {E::ProtocolUnknownError, TranslationError::network(QStringLiteral("why")), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TranslationError::from(c.code, QStringLiteral("why")), c.error) << c.code;
+        EXPECT_EQ(TranslationError::isTransient(c.code), c.transient) << c.code;
+    }
+}
+
+TEST(TranslationError, UserMessages)
+{
+    EXPECT_EQ(TranslationError::http(401).errorDescription(), QStringLiteral("服务返回错误 (HTTP 401)。"));
+    EXPECT_EQ(TranslationError::network(QStringLiteral("boom")).errorDescription(),
+              QStringLiteral("网络错误：boom"));
+    EXPECT_EQ(TranslationError::emptyResponse().errorDescription(), QStringLiteral("未收到译文，请重试。"));
+    EXPECT_EQ(TranslationError::timeout().errorDescription(),
+              QStringLiteral("请求超时（模型可能正在加载，请重试）。"));
+    EXPECT_EQ(TranslationError::cannotConnect().errorDescription(),
+              QStringLiteral("无法连接翻译服务，请检查网络或服务地址。"));
+    EXPECT_EQ(TranslationError::invalidResponse().errorDescription(), QStringLiteral("网络错误：无效响应"));
+
+    const quenza::test::ScopedInterfaceLanguage language(QStringLiteral("en"));
+    ASSERT_TRUE(language.installed());
+    EXPECT_EQ(TranslationError::http(429).errorDescription(),
+              QStringLiteral("The service returned an error (HTTP 429)."));
+    EXPECT_EQ(TranslationError::invalidResponse().errorDescription(),
+              QStringLiteral("Network error: Invalid response"));
 }
 
 } // namespace

@@ -124,10 +124,10 @@ LocalHttpServer::Reply& LocalHttpServer::Reply::stall()
     return *this;
 }
 
-LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent)
+LocalHttpServer::LocalHttpServer(quint16 port, QObject* parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
-    m_server.listen(QHostAddress::LocalHost, 0);
+    m_server.listen(QHostAddress::LocalHost, port);
 }
 
 LocalHttpServer::~LocalHttpServer()

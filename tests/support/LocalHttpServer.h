@@ -88,7 +88,10 @@ public:
         std::function<void(QTcpSocket&, const Request&)> m_custom;
     };
 
-    explicit LocalHttpServer(QObject* parent = nullptr);
+    // Port 0 picks a free one; a given port lets a test start the server where a client already
+    // failed to connect (to see a retry land).
+    explicit LocalHttpServer(quint16 port = 0, QObject* parent = nullptr);
+    bool isListening() const { return m_server.isListening(); }
     ~LocalHttpServer() override;
 
     quint16 port() const { return m_server.serverPort(); }

@@ -22,10 +22,9 @@ QList<AppcastEntry> parse(const QString& document, const QStringList& languages 
 // A feed around the given items, with the framework namespace declared.
 QString feed(const QString& items)
 {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-               "<rss version=\"2.0\" xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\">"
-               "<channel><title>Quenza</title>%1</channel></rss>")
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                          "<rss version=\"2.0\" xmlns:sparkle=\"https://quenza.app/xml-namespaces/update\">"
+                          "<channel><title>Quenza</title>%1</channel></rss>")
         .arg(items);
 }
 

@@ -1,0 +1,276 @@
+#include "panel/PanelIcon.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRectF>
+
+namespace quenza::PanelIcon {
+
+namespace {
+
+// Desktops without a settings daemon leave Qt on the bare "hicolor" theme, which holds none of
+// these names; Adwaita is installed with the program.
+void ensureFallbackTheme()
+{
+    static const bool done = [] {
+        const QString fallback = QIcon::fallbackThemeName();
+        if (fallback.isEmpty() || fallback == u"hicolor")
+            QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+        return true;
+    }();
+    (void)done;
+}
+
+qreal devicePixelRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap tinted(const QPixmap& source, const QColor& color)
+{
+    QPixmap result(source.size());
+    result.setDevicePixelRatio(source.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawPixmap(0, 0, source);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(0, 0), source.size()), color);
+    return result;
+}
+
+// All forms are drawn on a 16 × 16 grid.
+void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
+{
+    QPen pen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    auto filled = [&] { p.setBrush(color); };
+    switch (symbol) {
+    case PanelSymbol::pinFill:
+        filled();
+        [[fallthrough]];
+    case PanelSymbol::pin: {
+        QPainterPath head;
+        head.moveTo(5, 2);
+        head.lineTo(11, 2);
+        head.lineTo(10, 7);
+        head.lineTo(12, 10);
+        head.lineTo(4, 10);
+        head.lineTo(6, 7);
+        head.closeSubpath();
+        p.drawPath(head);
+        p.drawLine(QPointF(8, 10), QPointF(8, 14.5));
+        break;
+    }
+    case PanelSymbol::xmark:
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        break;
+    case PanelSymbol::chevronDown:
+        p.drawPolyline(QPolygonF({QPointF(3.5, 6), QPointF(8, 10.5), QPointF(12.5, 6)}));
+        break;
+    case PanelSymbol::textBubbleFill:
+    case PanelSymbol::textBubble: {
+        QPainterPath bubble;
+        bubble.addRoundedRect(QRectF(1.5, 2, 13, 9.5), 2.5, 2.5);
+        bubble.moveTo(4.5, 11.5);
+        bubble.lineTo(4, 14.5);
+        bubble.lineTo(7.5, 11.5);
+        if (symbol == PanelSymbol::textBubbleFill) {
+            p.fillPath(bubble.simplified(), color);
+            p.setPen(QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap));
+        } else {
+            p.drawPath(bubble.simplified());
+            p.setPen(QPen(color, 1.2, Qt::SolidLine, Qt::RoundCap));
+        }
+        p.drawLine(QPointF(4.5, 5.5), QPointF(11.5, 5.5));
+        p.drawLine(QPointF(4.5, 8), QPointF(9.5, 8));
+        break;
+    }
+    case PanelSymbol::micFill:
+        filled();
+        [[fallthrough]];
+    case PanelSymbol::mic:
+        p.drawRoundedRect(QRectF(5.5, 1.5, 5, 8.5), 2.5, 2.5);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(3, 4, 10, 8), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(8, 12), QPointF(8, 14.5));
+        break;
+    case PanelSymbol::checkmark:
+        p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4.5)}));
+        break;
+    case PanelSymbol::reply: {
+        QPainterPath arrow;
+        arrow.moveTo(6, 3.5);
+        arrow.lineTo(2, 7.5);
+        arrow.lineTo(6, 11.5);
+        p.drawPath(arrow);
+        QPainterPath tail;
+        tail.moveTo(2.5, 7.5);
+        tail.lineTo(9, 7.5);
+        tail.cubicTo(12, 7.5, 14, 9.5, 14, 13);
+        p.drawPath(tail);
+        break;
+    }
+    case PanelSymbol::speaker: {
+        QPainterPath body;
+        body.moveTo(1.5, 6);
+        body.lineTo(4.5, 6);
+        body.lineTo(8, 3);
+        body.lineTo(8, 13);
+        body.lineTo(4.5, 10);
+        body.lineTo(1.5, 10);
+        body.closeSubpath();
+        p.drawPath(body);
+        p.drawArc(QRectF(7, 5, 4, 6), -60 * 16, 120 * 16);
+        p.drawArc(QRectF(7, 2.5, 7, 11), -60 * 16, 120 * 16);
+        break;
+    }
+    case PanelSymbol::stopCircle:
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.fillRect(QRectF(5.5, 5.5, 5, 5), color);
+        break;
+    case PanelSymbol::copy:
+        p.drawRoundedRect(QRectF(5.5, 5.5, 8, 9), 1.5, 1.5);
+        p.drawPolyline(QPolygonF(
+            {QPointF(3, 10.5), QPointF(2.5, 10.5), QPointF(2.5, 1.5), QPointF(10.5, 1.5), QPointF(10.5, 3)}));
+        break;
+    case PanelSymbol::morePhrasings:
+        p.drawLine(QPointF(1.5, 4), QPointF(9, 4));
+        p.drawLine(QPointF(1.5, 8), QPointF(7, 8));
+        p.drawLine(QPointF(1.5, 12), QPointF(6, 12));
+        p.drawLine(QPointF(12, 8), QPointF(12, 14));
+        p.drawLine(QPointF(9, 11), QPointF(15, 11));
+        break;
+    case PanelSymbol::report: {
+        QPainterPath bubble;
+        bubble.addRoundedRect(QRectF(1.5, 2, 13, 9.5), 2.5, 2.5);
+        bubble.moveTo(4.5, 11.5);
+        bubble.lineTo(4, 14.5);
+        bubble.lineTo(7.5, 11.5);
+        p.drawPath(bubble.simplified());
+        p.drawLine(QPointF(8, 4.5), QPointF(8, 7));
+        p.drawPoint(QPointF(8, 9.2));
+        break;
+    }
+    case PanelSymbol::history:
+        p.drawArc(QRectF(2, 2, 12, 12), 150 * 16, -300 * 16);
+        p.drawPolyline(QPolygonF({QPointF(1.5, 3.5), QPointF(2.6, 5.6), QPointF(4.8, 4.8)}));
+        p.drawPolyline(QPolygonF({QPointF(8, 5), QPointF(8, 8), QPointF(10.5, 9.5)}));
+        break;
+    case PanelSymbol::checkmarkCircleFill:
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(4.5, 8.2), QPointF(7, 10.7), QPointF(11.5, 5.5)}));
+        break;
+    case PanelSymbol::warningTriangleFill: {
+        QPainterPath triangle;
+        triangle.moveTo(8, 1.5);
+        triangle.lineTo(15, 14);
+        triangle.lineTo(1, 14);
+        triangle.closeSubpath();
+        p.setPen(QPen(color, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(color);
+        p.drawPath(triangle);
+        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 5.5), QPointF(8, 9.5));
+        p.drawPoint(QPointF(8, 12));
+        break;
+    }
+    case PanelSymbol::cursorIbeam:
+        p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
+        p.drawLine(QPointF(5.5, 2), QPointF(10.5, 2));
+        p.drawLine(QPointF(5.5, 14), QPointF(10.5, 14));
+        break;
+    case PanelSymbol::arrowTurnDownRight:
+        p.drawPolyline(QPolygonF({QPointF(3, 2), QPointF(3, 9), QPointF(13, 9)}));
+        p.drawPolyline(QPolygonF({QPointF(10, 6), QPointF(13, 9), QPointF(10, 12)}));
+        break;
+    }
+}
+
+} // namespace
+
+QString themeName(PanelSymbol symbol)
+{
+    switch (symbol) {
+    case PanelSymbol::xmark:
+        return QStringLiteral("window-close-symbolic");
+    case PanelSymbol::chevronDown:
+        return QStringLiteral("pan-down-symbolic");
+    case PanelSymbol::mic:
+    case PanelSymbol::micFill:
+        return QStringLiteral("audio-input-microphone-symbolic");
+    case PanelSymbol::checkmark:
+        return QStringLiteral("object-select-symbolic");
+    case PanelSymbol::reply:
+        return QStringLiteral("mail-reply-sender-symbolic");
+    case PanelSymbol::speaker:
+        return QStringLiteral("audio-volume-high-symbolic");
+    case PanelSymbol::stopCircle:
+        return QStringLiteral("media-playback-stop-symbolic");
+    case PanelSymbol::copy:
+        return QStringLiteral("edit-copy-symbolic");
+    case PanelSymbol::history:
+        return QStringLiteral("document-open-recent-symbolic");
+    case PanelSymbol::warningTriangleFill:
+        return QStringLiteral("dialog-warning-symbolic");
+    case PanelSymbol::cursorIbeam:
+        return QStringLiteral("insert-text-symbolic");
+    // Drawn only: the theme has no close match for these, or the filled and outlined forms must
+    // look different.
+    case PanelSymbol::pin:
+    case PanelSymbol::pinFill:
+    case PanelSymbol::textBubble:
+    case PanelSymbol::textBubbleFill:
+    case PanelSymbol::morePhrasings:
+    case PanelSymbol::report:
+    case PanelSymbol::checkmarkCircleFill:
+    case PanelSymbol::arrowTurnDownRight:
+        return {};
+    }
+    return {};
+}
+
+void draw(PanelSymbol symbol, QPainter& painter, const QRectF& rect, const QColor& color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(rect.width(), rect.height());
+    painter.translate(rect.center().x() - side / 2, rect.center().y() - side / 2);
+    painter.scale(side / 16.0, side / 16.0);
+    drawOnGrid(symbol, painter, color);
+    painter.restore();
+}
+
+QIcon drawnIcon(PanelSymbol symbol, const QColor& color, QSize size)
+{
+    const qreal ratio = devicePixelRatio();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    draw(symbol, painter, QRectF(QPointF(0, 0), QSizeF(size)), color);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QIcon icon(PanelSymbol symbol, const QColor& color, QSize size)
+{
+    ensureFallbackTheme();
+    const QString name = themeName(symbol);
+    if (!name.isEmpty()) {
+        const QIcon themed = QIcon::fromTheme(name);
+        const QPixmap source = themed.isNull() ? QPixmap() : themed.pixmap(size, devicePixelRatio());
+        if (!source.isNull())
+            return QIcon(tinted(source, color));
+    }
+    return drawnIcon(symbol, color, size);
+}
+
+} // namespace quenza::PanelIcon

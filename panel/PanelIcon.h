@@ -1,0 +1,26 @@
+#pragma once
+
+#include "panel/PanelSymbol.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+class QRectF;
+
+namespace quenza::PanelIcon {
+
+// The freedesktop icon name of a symbol; empty where no theme icon fits.
+QString themeName(PanelSymbol symbol);
+
+// The symbol in one colour at `size`: the theme's icon tinted when the theme has it, else the
+// drawn form, so a button never shows empty.
+QIcon icon(PanelSymbol symbol, const QColor& color, QSize size = QSize(16, 16));
+QIcon drawnIcon(PanelSymbol symbol, const QColor& color, QSize size = QSize(16, 16));
+
+// Draws the symbol's own form into `rect`.
+void draw(PanelSymbol symbol, QPainter& painter, const QRectF& rect, const QColor& color);
+
+} // namespace quenza::PanelIcon

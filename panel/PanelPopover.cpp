@@ -1,0 +1,75 @@
+#include "panel/PanelPopover.h"
+
+#include "panel/GlassPanelBackground.h"
+
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace quenza {
+
+namespace {
+constexpr int kGapBelowAnchor = 4;
+constexpr int kScreenInset = 8;
+} // namespace
+
+PanelPopover::PanelPopover(QWidget* anchor)
+    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint), m_anchor(anchor)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void PanelPopover::setContent(QWidget* content)
+{
+    if (m_content) {
+        layout()->removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_content = content;
+    if (m_content)
+        layout()->addWidget(m_content);
+}
+
+void PanelPopover::popUp()
+{
+    adjustSize();
+    const QPoint below =
+        m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, m_anchor->height() + kGapBelowAnchor));
+    QPoint topLeft(below.x() - width() / 2, below.y());
+    if (const QScreen* screen = m_anchor->screen()) {
+        const QRect available = screen->availableGeometry();
+        topLeft.setX(std::clamp(
+            topLeft.x(), available.left() + kScreenInset,
+            std::max(available.left() + kScreenInset, available.right() - width() - kScreenInset)));
+        if (topLeft.y() + height() > available.bottom() - kScreenInset)
+            topLeft.setY(m_anchor->mapToGlobal(QPoint(0, 0)).y() - height() - kGapBelowAnchor);
+    }
+    move(topLeft);
+    show();
+    if (m_content)
+        m_content->setFocus();
+}
+
+void PanelPopover::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    GlassPanelBackground::paint(painter, rect(), kCornerRadius, palette());
+}
+
+void PanelPopover::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    emit closed();
+}
+
+void PanelPopover::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    // Popups get no compositing guarantee either; a mask keeps their corners clean.
+    setMask(GlassPanelBackground::mask(size(), kCornerRadius));
+}
+
+} // namespace quenza

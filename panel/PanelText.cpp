@@ -1,0 +1,10 @@
+#include "panel/PanelText.h"
+
+namespace quenza::PanelText {
+
+QString withDesktopKeys(QString text)
+{
+    return text.replace(QStringLiteral("⌘↩"), QStringLiteral("Ctrl+↩"));
+}
+
+} // namespace quenza::PanelText

@@ -1,0 +1,51 @@
+#include "panel/VariantRow.h"
+
+#include "panel/PanelIcon.h"
+#include "panel/PanelStyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace quenza {
+
+namespace {
+constexpr qreal kCornerRadius = 8;
+constexpr qreal kFillOpacity = 0.04;
+} // namespace
+
+VariantRow::VariantRow(const QString& phrasing, QWidget* parent)
+    : QAbstractButton(parent), m_phrasing(phrasing)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(phrasing);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 4, 6, 4);
+    row->setSpacing(6);
+    auto* symbol = new QLabel(this);
+    const QSize symbolSize(10, 10);
+    symbol->setPixmap(
+        PanelIcon::icon(PanelSymbol::arrowTurnDownRight, PanelStyle::tertiary(palette()), symbolSize)
+            .pixmap(symbolSize));
+    symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(symbol, 0, Qt::AlignTop);
+    auto* text = new QLabel(phrasing, this);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setFont(PanelStyle::systemFont(13));
+    // The label must not take the click: the whole row reacts.
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(text, 1, Qt::AlignTop);
+}
+
+void VariantRow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(PanelStyle::primary(palette(), isDown() ? 3 * kFillOpacity : kFillOpacity));
+    painter.drawRoundedRect(rect(), kCornerRadius, kCornerRadius);
+}
+
+} // namespace quenza

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace quenza {
+
+// The web sign-in's own failures: the user gave up, or the sign-in page could not be opened.
+class AuthFlowError {
+public:
+    enum Value { cancelled, cannotStart };
+
+    constexpr AuthFlowError(Value value) : m_value(value) {}
+    constexpr Value value() const { return m_value; }
+
+    // The localized user message.
+    QString errorDescription() const;
+
+    friend constexpr bool operator==(AuthFlowError, AuthFlowError) = default;
+
+private:
+    Value m_value;
+};
+
+} // namespace quenza

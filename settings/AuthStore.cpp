@@ -1,0 +1,158 @@
+#include "settings/AuthStore.h"
+
+#include "core/AuthService.h"
+#include "core/ServiceUrl.h"
+#include "settings/KeychainStore.h"
+#include "settings/UserDefaults.h"
+#include "settings/WebAuthFlow.h"
+
+#include <QStringList>
+
+namespace quenza {
+
+namespace {
+
+const QString kAccountEmail = QStringLiteral("accountEmail");
+
+// One query item: a value of none means the item had no "=" at all.
+struct QueryItem {
+    QString name;
+    std::optional<QString> value;
+};
+
+// The query items in order, percent-decoded ("+" stays a plus sign).
+QList<QueryItem> queryItems(const QUrl& url)
+{
+    QList<QueryItem> items;
+    if (!url.hasQuery())
+        return items;
+    for (const QString& part : url.query(QUrl::FullyEncoded).split(u'&')) {
+        const qsizetype equals = part.indexOf(u'=');
+        const QString name = equals < 0 ? part : part.left(equals);
+        QueryItem item{QUrl::fromPercentEncoding(name.toUtf8()), std::nullopt};
+        if (equals >= 0)
+            item.value = QUrl::fromPercentEncoding(part.mid(equals + 1).toUtf8());
+        items.append(item);
+    }
+    return items;
+}
+
+std::optional<QString> firstValue(const QList<QueryItem>& items, const QString& name)
+{
+    for (const QueryItem& item : items) {
+        if (item.name == name)
+            return item.value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AuthStore::AuthStore(BaseURLProvider baseURLProvider, UserDefaults& defaults, QNetworkAccessManager& network,
+                     UrlOpener openUrl, QObject* parent)
+    : QObject(parent), m_baseURLProvider(std::move(baseURLProvider)), m_defaults(defaults),
+      m_network(network), m_openUrl(std::move(openUrl))
+{
+    if (isSignedIn())
+        m_email = defaults.text(kAccountEmail);
+    else
+        defaults.remove(kAccountEmail);
+}
+
+bool AuthStore::isSignedIn() const
+{
+    return !KeychainStore::read(KeychainStore::sessionTokenItem).value_or(QString()).isEmpty();
+}
+
+void AuthStore::verify(const QString& email, const QString& code, Completion completion)
+{
+    if (!completion)
+        completion = [](const auto&) {};
+    // The call is a child of the store: it ends with the store, and then nothing runs.
+    auto holder = std::make_shared<QPointer<NetworkCall>>();
+    const AuthService service(m_baseURLProvider(), m_network, QString());
+    std::unique_ptr<NetworkCall> call = service.verify(
+        email, code, [this, holder, completion](const std::expected<AuthSession, AuthError>& result) {
+            if (*holder)
+                (*holder)->deleteLater();
+            if (!result) {
+                completion(std::unexpected(SignInError(result.error())));
+                return;
+            }
+            store(result->token, result->email);
+            completion({});
+        });
+    if (call) {
+        *holder = call.get();
+        call.release()->setParent(this);
+    }
+}
+
+void AuthStore::signInWithGoogle(Completion completion)
+{
+    if (!completion)
+        completion = [](const auto&) {};
+    const QUrl page = ServiceUrl::appending(m_baseURLProvider(), u"auth/google/start");
+    if (m_webAuthFlow) {
+        // The user started again: the waiting attempt ends as if closed.
+        WebAuthFlow* previous = m_webAuthFlow;
+        m_webAuthFlow = nullptr;
+        previous->cancel();
+    }
+    auto* flow = new WebAuthFlow(m_openUrl, this);
+    m_webAuthFlow = flow;
+    flow->start(page, QStringLiteral("quenza"),
+                [this, flow, completion](const std::expected<QUrl, AuthFlowError>& result) {
+                    if (m_webAuthFlow == flow)
+                        m_webAuthFlow = nullptr;
+                    flow->deleteLater();
+                    if (!result) {
+                        completion(std::unexpected(SignInError(result.error())));
+                        return;
+                    }
+                    finishWebSignIn(*result, completion);
+                });
+}
+
+void AuthStore::finishWebSignIn(const QUrl& callback, const Completion& completion)
+{
+    const QList<QueryItem> items = queryItems(callback);
+    if (const auto error = firstValue(items, QStringLiteral("error"))) {
+        completion(std::unexpected(SignInError(AuthError::http(403, *error))));
+        return;
+    }
+    const auto token = firstValue(items, QStringLiteral("token"));
+    if (!token || token->isEmpty()) {
+        completion(std::unexpected(SignInError(AuthError::invalidResponse())));
+        return;
+    }
+    store(*token, firstValue(items, QStringLiteral("email")).value_or(QStringLiteral("Google")));
+    completion({});
+}
+
+bool AuthStore::handleCallbackURL(const QUrl& url)
+{
+    return m_webAuthFlow && m_webAuthFlow->handleCallback(url);
+}
+
+void AuthStore::signOut()
+{
+    KeychainStore::write(KeychainStore::sessionTokenItem, std::nullopt);
+    setEmail(std::nullopt);
+    m_defaults.remove(kAccountEmail);
+}
+
+void AuthStore::store(const QString& token, const QString& email)
+{
+    KeychainStore::write(KeychainStore::sessionTokenItem, token);
+    setEmail(email);
+    m_defaults.set(kAccountEmail, email);
+}
+
+void AuthStore::setEmail(const std::optional<QString>& email)
+{
+    m_email = email;
+    emit emailChanged();
+}
+
+} // namespace quenza

@@ -1,0 +1,57 @@
+#include "settings/KeychainStore.h"
+
+#include "system/SecretStore.h"
+
+#include <QStringDecoder>
+
+namespace quenza::KeychainStore {
+
+namespace {
+
+SecretStore*& current()
+{
+    static SecretStore* store = &SecretStore::platform();
+    return store;
+}
+
+const QString service = QStringLiteral(QUENZA_APP_ID);
+
+} // namespace
+
+SecretStore& backend()
+{
+    return *current();
+}
+
+SecretStore& setBackend(SecretStore& store)
+{
+    SecretStore& previous = *current();
+    current() = &store;
+    return previous;
+}
+
+std::optional<QString> read(const QString& item)
+{
+    const auto data = backend().read(service, item);
+    if (!data)
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(*data);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+void write(const QString& item, const std::optional<QString>& value)
+{
+    if (!value || value->isEmpty()) {
+        (void)backend().remove(service, item);
+        return;
+    }
+    const QByteArray data = value->toUtf8();
+    const auto updated = backend().update(service, item, data);
+    if (!updated && updated.error() == SecretStore::Failure::notFound)
+        (void)backend().add(service, item, data);
+}
+
+} // namespace quenza::KeychainStore

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace quenza {
+
+class SecretStore;
+
+// The application's text secrets, kept as items of the desktop's secret store with the
+// service the application identifier and the account the item name. Failures are silent: a
+// failed read is no item, a failed write leaves the previous state.
+namespace KeychainStore {
+
+inline const QString sessionTokenItem = QStringLiteral("session-token");
+inline const QString byoApiKeyItem = QStringLiteral("byo-api-key");
+
+std::optional<QString> read(const QString& item);
+// Stores a non-empty text; none or the empty text deletes the item.
+void write(const QString& item, const std::optional<QString>& value);
+
+// The store behind both calls; the platform's unless replaced. Returns the previous one.
+SecretStore& backend();
+SecretStore& setBackend(SecretStore& store);
+
+} // namespace KeychainStore
+
+} // namespace quenza

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <expected>
+#include <optional>
+
+namespace quenza {
+
+// File operations that never lose what is on disk: whole-file replacement through a
+// temporary file, and keeping a broken file aside under a time-stamped name.
+namespace SafeFile {
+
+// Creates the folder if needed and replaces the file in one step; on failure the old file is
+// left as it was and the reason is returned.
+std::expected<void, QString> writeAtomically(const QString& path, const QByteArray& bytes);
+
+// Renames the file to "<path>.broken-<yyyyMMdd-HHmmss>" (a counter is added when that name is
+// taken) and returns the new path; none when the file could not be moved.
+std::optional<QString> moveAside(const QString& path, const QDateTime& now = QDateTime::currentDateTime());
+
+} // namespace SafeFile
+
+} // namespace quenza

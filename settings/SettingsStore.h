@@ -1,0 +1,199 @@
+#pragma once
+
+#include "core/TranslationConfig.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace quenza {
+
+class UserDefaults;
+
+// Every user preference, read once at construction and written through to the user defaults at
+// each assignment (the custom API key to its keychain item instead). Builds the connection
+// settings of each request.
+class SettingsStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(
+        bool useCustomBackend READ useCustomBackend WRITE setUseCustomBackend NOTIFY useCustomBackendChanged)
+    Q_PROPERTY(QString apiBaseURLString READ apiBaseURLString WRITE setApiBaseURLString NOTIFY
+                   apiBaseURLStringChanged)
+    Q_PROPERTY(QString modelName READ modelName WRITE setModelName NOTIFY modelNameChanged)
+    Q_PROPERTY(QString byoPromptTemplate READ byoPromptTemplate WRITE setByoPromptTemplate NOTIFY
+                   byoPromptTemplateChanged)
+    Q_PROPERTY(QString byoApiKey READ byoApiKey WRITE setByoApiKey NOTIFY byoApiKeyChanged)
+    Q_PROPERTY(double requestTimeoutSec READ requestTimeoutSec WRITE setRequestTimeoutSec NOTIFY
+                   requestTimeoutSecChanged)
+    Q_PROPERTY(bool liveTranslate READ liveTranslate WRITE setLiveTranslate NOTIFY liveTranslateChanged)
+    Q_PROPERTY(
+        bool autoCopyOnFinish READ autoCopyOnFinish WRITE setAutoCopyOnFinish NOTIFY autoCopyOnFinishChanged)
+    Q_PROPERTY(bool closeOnResignFocus READ closeOnResignFocus WRITE setCloseOnResignFocus NOTIFY
+                   closeOnResignFocusChanged)
+    Q_PROPERTY(double doubleTapThresholdMs READ doubleTapThresholdMs WRITE setDoubleTapThresholdMs NOTIFY
+                   doubleTapThresholdMsChanged)
+    Q_PROPERTY(QString defaultTargetLanguageRaw READ defaultTargetLanguageRaw WRITE
+                   setDefaultTargetLanguageRaw NOTIFY defaultTargetLanguageRawChanged)
+    Q_PROPERTY(QString secondaryLanguageRaw READ secondaryLanguageRaw WRITE setSecondaryLanguageRaw NOTIFY
+                   secondaryLanguageRawChanged)
+    Q_PROPERTY(
+        QString appLanguageRaw READ appLanguageRaw WRITE setAppLanguageRaw NOTIFY appLanguageRawChanged)
+    Q_PROPERTY(QString themeModeRaw READ themeModeRaw WRITE setThemeModeRaw NOTIFY themeModeRawChanged)
+    Q_PROPERTY(
+        QString readingStyleRaw READ readingStyleRaw WRITE setReadingStyleRaw NOTIFY readingStyleRawChanged)
+    Q_PROPERTY(bool showBackTranslation READ showBackTranslation WRITE setShowBackTranslation NOTIFY
+                   showBackTranslationChanged)
+    Q_PROPERTY(QString japaneseStyleRaw READ japaneseStyleRaw WRITE setJapaneseStyleRaw NOTIFY
+                   japaneseStyleRawChanged)
+    Q_PROPERTY(double speechRate READ speechRate WRITE setSpeechRate NOTIFY speechRateChanged)
+    Q_PROPERTY(bool autoSpeak READ autoSpeak WRITE setAutoSpeak NOTIFY autoSpeakChanged)
+    Q_PROPERTY(QString speechVoiceID READ speechVoiceID WRITE setSpeechVoiceID NOTIFY speechVoiceIDChanged)
+    Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY
+                   hasCompletedOnboardingChanged)
+    Q_PROPERTY(bool saveHistory READ saveHistory WRITE setSaveHistory NOTIFY saveHistoryChanged)
+
+public:
+    // The Japanese reading shown beside a translation.
+    class ReadingStyle {
+    public:
+        enum Value { off, romaji, hiragana };
+        constexpr ReadingStyle(Value value) : m_value(value) {}
+        constexpr Value value() const { return m_value; }
+        QString rawValue() const;
+        static std::optional<ReadingStyle> fromRawValue(QStringView rawValue);
+        friend constexpr bool operator==(ReadingStyle, ReadingStyle) = default;
+
+    private:
+        Value m_value;
+    };
+
+    // The register of Japanese translations.
+    class JapaneseStyle {
+    public:
+        enum Value { normal, polite, business };
+        constexpr JapaneseStyle(Value value) : m_value(value) {}
+        constexpr Value value() const { return m_value; }
+        QString rawValue() const;
+        static std::optional<JapaneseStyle> fromRawValue(QStringView rawValue);
+        friend constexpr bool operator==(JapaneseStyle, JapaneseStyle) = default;
+
+    private:
+        Value m_value;
+    };
+
+    // The speech rate used when none is stored, on the 0-to-1 scale of the rate slider.
+    static constexpr double defaultSpeechRate = 0.5;
+    static const QString& defaultPromptTemplate();
+
+    explicit SettingsStore(UserDefaults& defaults, QObject* parent = nullptr);
+
+    bool useCustomBackend() const { return m_useCustomBackend; }
+    QString apiBaseURLString() const { return m_apiBaseURLString; }
+    QString modelName() const { return m_modelName; }
+    QString byoPromptTemplate() const { return m_byoPromptTemplate; }
+    QString byoApiKey() const { return m_byoApiKey; }
+    double requestTimeoutSec() const { return m_requestTimeoutSec; }
+    bool liveTranslate() const { return m_liveTranslate; }
+    bool autoCopyOnFinish() const { return m_autoCopyOnFinish; }
+    bool closeOnResignFocus() const { return m_closeOnResignFocus; }
+    double doubleTapThresholdMs() const { return m_doubleTapThresholdMs; }
+    QString defaultTargetLanguageRaw() const { return m_defaultTargetLanguageRaw; }
+    QString secondaryLanguageRaw() const { return m_secondaryLanguageRaw; }
+    QString appLanguageRaw() const { return m_appLanguageRaw; }
+    QString themeModeRaw() const { return m_themeModeRaw; }
+    QString readingStyleRaw() const { return m_readingStyleRaw; }
+    bool showBackTranslation() const { return m_showBackTranslation; }
+    QString japaneseStyleRaw() const { return m_japaneseStyleRaw; }
+    double speechRate() const { return m_speechRate; }
+    bool autoSpeak() const { return m_autoSpeak; }
+    QString speechVoiceID() const { return m_speechVoiceID; }
+    bool hasCompletedOnboarding() const { return m_hasCompletedOnboarding; }
+    bool saveHistory() const { return m_saveHistory; }
+
+    std::optional<ReadingStyle> readingStyle() const { return ReadingStyle::fromRawValue(m_readingStyleRaw); }
+
+    void setUseCustomBackend(bool value);
+    void setApiBaseURLString(const QString& value);
+    void setModelName(const QString& value);
+    void setByoPromptTemplate(const QString& value);
+    void setByoApiKey(const QString& value);
+    void setRequestTimeoutSec(double value);
+    void setLiveTranslate(bool value);
+    void setAutoCopyOnFinish(bool value);
+    void setCloseOnResignFocus(bool value);
+    void setDoubleTapThresholdMs(double value);
+    void setDefaultTargetLanguageRaw(const QString& value);
+    void setSecondaryLanguageRaw(const QString& value);
+    void setAppLanguageRaw(const QString& value);
+    void setThemeModeRaw(const QString& value);
+    void setReadingStyleRaw(const QString& value);
+    void setShowBackTranslation(bool value);
+    void setJapaneseStyleRaw(const QString& value);
+    void setSpeechRate(double value);
+    void setAutoSpeak(bool value);
+    void setSpeechVoiceID(const QString& value);
+    void setHasCompletedOnboarding(bool value);
+    void setSaveHistory(bool value);
+
+    // The custom service's URL when custom mode is on and the text has a host, else the cloud's.
+    QUrl apiBaseURL() const;
+    // The connection settings of the next request, built from the current values.
+    TranslationConfig config() const;
+
+signals:
+    void useCustomBackendChanged();
+    void apiBaseURLStringChanged();
+    void modelNameChanged();
+    void byoPromptTemplateChanged();
+    void byoApiKeyChanged();
+    void requestTimeoutSecChanged();
+    void liveTranslateChanged();
+    void autoCopyOnFinishChanged();
+    void closeOnResignFocusChanged();
+    void doubleTapThresholdMsChanged();
+    void defaultTargetLanguageRawChanged();
+    void secondaryLanguageRawChanged();
+    void appLanguageRawChanged();
+    void themeModeRawChanged();
+    void readingStyleRawChanged();
+    void showBackTranslationChanged();
+    void japaneseStyleRawChanged();
+    void speechRateChanged();
+    void autoSpeakChanged();
+    void speechVoiceIDChanged();
+    void hasCompletedOnboardingChanged();
+    void saveHistoryChanged();
+
+private:
+    template <typename T>
+    void assign(T& member, const T& value, const QString& key, void (SettingsStore::*changed)());
+    bool hasUsableCustomURL() const;
+
+    UserDefaults& m_defaults;
+    bool m_useCustomBackend = false;
+    QString m_apiBaseURLString;
+    QString m_modelName;
+    QString m_byoPromptTemplate;
+    QString m_byoApiKey;
+    double m_requestTimeoutSec = 0;
+    bool m_liveTranslate = false;
+    bool m_autoCopyOnFinish = false;
+    bool m_closeOnResignFocus = true;
+    double m_doubleTapThresholdMs = 0;
+    QString m_defaultTargetLanguageRaw;
+    QString m_secondaryLanguageRaw;
+    QString m_appLanguageRaw;
+    QString m_themeModeRaw;
+    QString m_readingStyleRaw;
+    bool m_showBackTranslation = true;
+    QString m_japaneseStyleRaw;
+    double m_speechRate = 0;
+    bool m_autoSpeak = false;
+    QString m_speechVoiceID;
+    bool m_hasCompletedOnboarding = false;
+    bool m_saveHistory = true;
+};
+
+} // namespace quenza

@@ -1,0 +1,5 @@
+quenza_add_test(test_panel_session
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TranslationSessionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SessionVoiceCopyFeedbackTest.cpp
+  LIBS quenza_panel quenza_history quenza_test_support)

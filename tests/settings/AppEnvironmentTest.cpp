@@ -1,0 +1,213 @@
+#include "settings/AppEnvironment.h"
+#include "settings/DesktopColorScheme.h"
+#include "settings/LoginItemManager.h"
+
+#include "support/TemporaryXdgHome.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace quenza;
+
+namespace {
+
+// The settings portal's appearance group, served by this process on a bus connection of its
+// own under a name of its own.
+class FakeSettingsPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    explicit FakeSettingsPortal(uint scheme)
+        : m_scheme(scheme),
+          m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-portal")))
+    {
+        m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
+                             QDBusConnection::ExportAllSlots);
+        m_bus.registerService(service());
+    }
+    ~FakeSettingsPortal() override
+    {
+        m_bus.unregisterService(service());
+        m_bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
+    }
+
+    static QString service()
+    {
+        return QStringLiteral("org.quenza.test.portal.p%1").arg(QCoreApplication::applicationPid());
+    }
+
+    void change(uint scheme)
+    {
+        m_scheme = scheme;
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                         QStringLiteral("org.freedesktop.portal.Settings"),
+                                                         QStringLiteral("SettingChanged"));
+        signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
+               << QVariant::fromValue(QDBusVariant(m_scheme));
+        m_bus.send(signal);
+    }
+
+public slots:
+    // Like older portals, the value comes wrapped in a second variant.
+    QDBusVariant Read(const QString& group, const QString& key)
+    {
+        if (group != QStringLiteral("org.freedesktop.appearance") || key != QStringLiteral("color-scheme"))
+            return QDBusVariant(QString());
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(m_scheme)));
+    }
+
+private:
+    uint m_scheme;
+    QDBusConnection m_bus;
+};
+
+bool isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+TEST(AppEnvironment, ExplicitThemesSetTheirPaletteOnFusion)
+{
+    DesktopColorScheme noPortal(QDBusConnection::sessionBus(), QStringLiteral("org.quenza.test.none"));
+    AppEnvironment::applyTheme(QStringLiteral("dark"), noPortal);
+    EXPECT_TRUE(isDark(QApplication::palette()));
+    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    AppEnvironment::applyTheme(QStringLiteral("light"), noPortal);
+    EXPECT_FALSE(isDark(QApplication::palette()));
+}
+
+TEST(AppEnvironment, AnyOtherThemeFollowsTheDesktopAndItsChanges)
+{
+    FakeSettingsPortal portal(1);
+    DesktopColorScheme desktop(QDBusConnection::sessionBus(), FakeSettingsPortal::service());
+    QSignalSpy changed(&desktop, &DesktopColorScheme::changed);
+    ASSERT_TRUE(changed.wait(2000)) << "the portal was read";
+    EXPECT_TRUE(desktop.prefersDark());
+
+    for (const QString& theme : {QStringLiteral("system"), QStringLiteral("Dark"), QStringLiteral("LIGHT")}) {
+        AppEnvironment::applyTheme(QStringLiteral("light"), desktop);
+        AppEnvironment::applyTheme(theme, desktop);
+        EXPECT_TRUE(isDark(QApplication::palette())) << theme.toStdString();
+    }
+
+    portal.change(2);
+    ASSERT_TRUE(changed.wait(2000));
+    EXPECT_FALSE(isDark(QApplication::palette())) << "a change on the desktop is followed";
+
+    AppEnvironment::applyTheme(QStringLiteral("dark"), desktop);
+    portal.change(0);
+    ASSERT_TRUE(changed.wait(2000));
+    EXPECT_TRUE(isDark(QApplication::palette())) << "an explicit theme stops following";
+}
+
+TEST(AppEnvironment, WithoutAPortalTheDesktopCountsAsLight)
+{
+    DesktopColorScheme desktop(QDBusConnection::sessionBus(), QStringLiteral("org.quenza.test.none"));
+    AppEnvironment::applyTheme(QStringLiteral("dark"), desktop);
+    AppEnvironment::applyTheme(QStringLiteral("system"), desktop);
+    EXPECT_FALSE(isDark(QApplication::palette()));
+}
+
+TEST(AppEnvironment, RelaunchStartsTheProgramLaterAndQuits)
+{
+    QTemporaryDir dir;
+    // A name that would run a command if it were ever parsed by the shell.
+    const QString program = dir.path() + QStringLiteral("/my app $(touch pwned) \"q\"");
+    const QString marker = dir.path() + QStringLiteral("/started");
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool started = false;
+    QTimer::singleShot(0, [&] { started = AppEnvironment::relaunch(program); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the application was asked to quit";
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(QFile::exists(marker)) << "the new instance waits";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("pwned")));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/pwned")));
+}
+
+class LoginItemManagerTest : public ::testing::Test {
+protected:
+    static void capture(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        s_messages.append(message);
+    }
+    void SetUp() override
+    {
+        s_messages.clear();
+        m_previousHandler = qInstallMessageHandler(&capture);
+    }
+    void TearDown() override { qInstallMessageHandler(m_previousHandler); }
+
+    static inline QStringList s_messages;
+    QtMessageHandler m_previousHandler = nullptr;
+    test::TemporaryXdgHome m_home;
+};
+
+TEST_F(LoginItemManagerTest, SwitchingOnWritesAnAutostartEntryAndOffRemovesIt)
+{
+    const QString entry = m_home.configHome() + QStringLiteral("/autostart/" QUENZA_APP_ID ".desktop");
+    EXPECT_EQ(LoginItemManager::autostartFilePath(), entry);
+    EXPECT_FALSE(LoginItemManager::isEnabled());
+
+    EXPECT_TRUE(LoginItemManager::set(true));
+    EXPECT_TRUE(LoginItemManager::isEnabled());
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), LoginItemManager::desktopEntry(QCoreApplication::applicationFilePath()));
+
+    EXPECT_TRUE(LoginItemManager::set(false));
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_TRUE(LoginItemManager::set(false)) << "off when already off succeeds";
+    EXPECT_TRUE(s_messages.isEmpty());
+}
+
+TEST_F(LoginItemManagerTest, TheProgramPathIsQuotedForTheExecLine)
+{
+    const QList<std::pair<QString, QByteArray>> cases{
+        {QStringLiteral("/usr/bin/quenza"), R"(Exec="/usr/bin/quenza")"},
+        {QStringLiteral("/opt/my app/quenza"), R"(Exec="/opt/my app/quenza")"},
+        {QStringLiteral("/a/\"q\"$x`y`"), R"(Exec="/a/\\"q\\"\\$x\\`y\\`")"},
+        {QStringLiteral("/a\\b/100%"), R"(Exec="/a\\\\b/100%%")"},
+    };
+    for (const auto& [path, line] : cases) {
+        const QByteArray entry = LoginItemManager::desktopEntry(path);
+        EXPECT_TRUE(entry.contains("\n" + line + "\n")) << entry.toStdString();
+        EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\n"));
+    }
+}
+
+TEST_F(LoginItemManagerTest, AFailureIsLoggedOnceAndReported)
+{
+    QFile blocker(m_home.configHome() + QStringLiteral("/autostart"));
+    QDir().mkpath(m_home.configHome());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    EXPECT_FALSE(LoginItemManager::set(true));
+    ASSERT_EQ(s_messages.size(), 1);
+    EXPECT_TRUE(s_messages.first().startsWith(QStringLiteral("[quenza] 开机自启设置失败: ")))
+        << s_messages.first().toStdString();
+    EXPECT_GT(s_messages.first().size(), QStringLiteral("[quenza] 开机自启设置失败: ").size());
+    EXPECT_FALSE(LoginItemManager::isEnabled());
+}
+
+} // namespace
+
+#include "AppEnvironmentTest.moc"

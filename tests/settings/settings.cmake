@@ -1,0 +1,31 @@
+quenza_add_test(test_settings_user_defaults
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/UserDefaultsTest.cpp
+  LIBS quenza_settings)
+
+# Tests on the shared Secret Service take the keyring lock: items are named alike.
+quenza_add_test(test_settings_keychain
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/KeychainStoreTest.cpp
+  LIBS quenza_settings
+  RESOURCE_LOCK keyring)
+
+quenza_add_test(test_settings_store
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsStoreTest.cpp
+  LIBS quenza_settings quenza_test_support)
+
+quenza_add_test(test_settings_glossary_usage
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/GlossaryStoreTest.cpp ${CMAKE_CURRENT_LIST_DIR}/UsageStoreTest.cpp
+  LIBS quenza_settings quenza_test_support)
+
+quenza_add_test(test_settings_app_environment
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppEnvironmentTest.cpp
+  LIBS quenza_settings quenza_test_support Qt6::DBus
+  GUI)
+
+quenza_add_test(test_settings_account
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AuthStoreTest.cpp ${CMAKE_CURRENT_LIST_DIR}/BillingStoreTest.cpp
+  LIBS quenza_settings quenza_test_support)
+
+quenza_add_test(test_settings_secrets_stay_out
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SecretsStayOutTest.cpp
+  LIBS quenza_settings quenza_test_support
+  RESOURCE_LOCK keyring)
