@@ -3,7 +3,9 @@
 #include "core/ReadingService.h"
 #include "core/TranslationError.h"
 
-#include <QSignalSpy>
+#include "support/LogCapture.h"
+
+#include <QLoggingCategory>
 
 using namespace std::chrono_literals;
 using quenza::GlossaryTerm;
@@ -560,12 +562,49 @@ TEST_F(SessionTest, PhrasingsAreOfferedForAJapaneseTranslationOnly)
 TEST_F(SessionTest, ANewTranslationDropsARunningPhrasingRequest)
 {
     translate(chineseText, {QStringLiteral("いい天気です。")});
-    server.enqueue(Reply::silent());
+    const QJsonObject message{{QStringLiteral("content"), QStringLiteral("遅すぎた")}};
+    const QJsonObject reply{
+        {QStringLiteral("choices"), QJsonArray{QJsonObject{{QStringLiteral("message"), message}}}}};
+    server.enqueue(Reply(200)
+                       .header("Content-Type", "application/json")
+                       .pause(100ms)
+                       .piece(QJsonDocument(reply).toJson()));
     session.loadVariants();
     ASSERT_TRUE(server.waitForRequests(2));
-    translate(englishText, {QStringLiteral("天气很好")});
+    translate(chineseText + QStringLiteral("!"), {QStringLiteral("晴れ。")});
     EXPECT_FALSE(session.loadingVariants());
+    QTest::qWait(200); // past the time the phrasings would have come
     EXPECT_EQ(session.variants(), QStringList());
+    EXPECT_FALSE(session.loadingVariants());
+}
+
+TEST_F(SessionTest, EachRequestLogsItsProgress)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("com.quenza.app.translate.debug=true"));
+    quenza::LogCapture log;
+    settings.setJapaneseStyleRaw(QStringLiteral("polite"));
+    session.setGlossaryProvider([] {
+        return QList<GlossaryTerm>{GlossaryTerm::make(QStringLiteral("公园"), QStringLiteral("公園"))};
+    });
+    translate(chineseText, {QStringLiteral("公園へ"), QStringLiteral("行こう。")});
+    history.record(englishText, QStringLiteral("天气很好"), Language::english, Language::chinese);
+    session.setSource(englishText, false, std::nullopt);
+    server.enqueue(Reply(429));
+    session.setSource(japaneseText, false, std::nullopt); // holds 公園, the pair's Japanese side
+    ASSERT_TRUE(waitForPhase(Phase::error));
+    QLoggingCategory::setFilterRules(QString());
+
+    const QString error = TranslationError::http(429).errorDescription();
+    EXPECT_EQ(log.texts(),
+              (QStringList{
+                  QStringLiteral("开始: chinese→japanese, 源字符=18, 术语=1 风格=礼貌、丁寧語 背景=无"),
+                  QStringLiteral("首字节到达"),
+                  QStringLiteral("完成: 译文字符=7"),
+                  QStringLiteral("命中历史复用: english→chinese"),
+                  QStringLiteral("开始: japanese→chinese, 源字符=27, 术语=1 风格=无 背景=无"),
+                  QStringLiteral("错误: ") + error,
+              }));
+    EXPECT_EQ(log.lines().last().level, QtCriticalMsg);
 }
 
 } // namespace

@@ -251,11 +251,21 @@ TEST_F(SettingsStoreTest, TheCustomKeyLivesInTheKeychainAsTyped)
     EXPECT_FALSE(QFile::exists(path())) << "the key never goes to the preferences";
 }
 
-TEST_F(SettingsStoreTest, AnUnreadableKeychainGivesAnEmptyKey)
+TEST_F(SettingsStoreTest, AFailingKeychainIsSilent)
 {
     m_secrets.items.insert({QStringLiteral(QUENZA_APP_ID), QStringLiteral("byo-api-key")}, "sk");
     m_secrets.failEverything = true;
-    EXPECT_EQ(SettingsStore(defaults()).byoApiKey(), QString());
+    SettingsStore store(defaults());
+    EXPECT_EQ(store.byoApiKey(), QString());
+
+    store.setUseCustomBackend(true);
+    store.setApiBaseURLString(QStringLiteral("http://own.example"));
+    store.setByoApiKey(QStringLiteral("sk-new"));
+    EXPECT_EQ(store.byoApiKey(), QStringLiteral("sk-new")) << "the typed key stays for this session";
+    EXPECT_EQ(store.config().apiToken, QStringLiteral("sk-new"));
+    m_secrets.failEverything = false;
+    EXPECT_EQ(keychainItem(QStringLiteral("byo-api-key")), "sk")
+        << "a failed write leaves the previous state";
 }
 
 TEST_F(SettingsStoreTest, ConfigurationOfARequest)

@@ -1,0 +1,3 @@
+quenza_add_test(test_panel_scheduler
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TimerDelaySchedulerTest.cpp
+  LIBS quenza_panel)
