@@ -171,6 +171,28 @@
         </message>
     </context>
     <context>
+        <name>quenza::PocketSphinxRecognizer</name>
+        <message>
+            <source>语音识别模型无法加载</source>
+            <translation>The speech recognition model could not be loaded</translation>
+        </message>
+        <message>
+            <source>语音识别失败</source>
+            <translation>Speech recognition failed</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::QtMicrophoneInput</name>
+        <message>
+            <source>找不到麦克风</source>
+            <translation>No microphone found</translation>
+        </message>
+        <message>
+            <source>无法打开麦克风</source>
+            <translation>The microphone could not be opened</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SpeechInputService</name>
         <message>
             <source>需要麦克风和语音识别权限</source>

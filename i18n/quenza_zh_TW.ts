@@ -171,6 +171,28 @@
         </message>
     </context>
     <context>
+        <name>quenza::PocketSphinxRecognizer</name>
+        <message>
+            <source>语音识别模型无法加载</source>
+            <translation>無法載入語音辨識模型</translation>
+        </message>
+        <message>
+            <source>语音识别失败</source>
+            <translation>語音辨識失敗</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::QtMicrophoneInput</name>
+        <message>
+            <source>找不到麦克风</source>
+            <translation>找不到麥克風</translation>
+        </message>
+        <message>
+            <source>无法打开麦克风</source>
+            <translation>無法開啟麥克風</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SpeechInputService</name>
         <message>
             <source>需要麦克风和语音识别权限</source>
