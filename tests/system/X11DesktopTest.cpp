@@ -12,6 +12,7 @@
 #include "support/QtPrinters.h"
 #include "support/TextAppProcess.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -173,6 +174,23 @@ TEST_F(X11Desktop, InsertsIntoTheFieldThatHadTheFocusAndRestoresTheClipboard)
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.clipboardDigest() == before; }, 3000));
     QTest::qWait(300);
     EXPECT_EQ(app.fieldText(), text); // pasted once
+}
+
+TEST_F(X11Desktop, AnApplicationThatStopsAnsweringDoesNotHoldUpTheCapture)
+{
+    ASSERT_EQ(app.command(QStringLiteral("set-field Hello quenza world")), "ok");
+    ASSERT_EQ(app.command(QStringLiteral("select-field 6 6")), "ok");
+    ASSERT_EQ(captureUntil(ports, [](const Selection& s) { return !s.text.isEmpty(); }).text,
+              QStringLiteral("quenza"));
+
+    constexpr int hangSeconds = 8;
+    ASSERT_EQ(app.command(QStringLiteral("hang %1").arg(hangSeconds)), "ok");
+    QElapsedTimer clock;
+    clock.start();
+    const Selection selection = SelectionService::capture(ports);
+    // One time-out for the hung application, not one per question asked of it.
+    EXPECT_LT(clock.elapsed(), hangSeconds * 1000 / 4);
+    EXPECT_EQ(selection.text, QString());
 }
 
 } // namespace
