@@ -1,7 +1,9 @@
 // The desktop adapters against a real X server, accessibility bus and text application.
 #include "system/CarbonHotKey.h"
 #include "system/HotKeyMonitor.h"
+#include "system/PermissionsManager.h"
 #include "system/SelectionService.h"
+#include "system/SyntheticKeyboard.h"
 #include "system/TextInsertionService.h"
 #include "system/WindowFocus.h"
 #include "system/linux/LinuxDesktop.h"
@@ -67,6 +69,29 @@ TEST(X11HotKeys, ControlAltQFiresAndControlQDoesNot)
     EXPECT_FALSE(other.grab(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier, [] {}));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return triggers == 2; }, 2000));
+}
+
+TEST(LinuxDesktopWithoutX, EveryAdapterStillWorksAndFindsNothing)
+{
+    // As on a Wayland session without XWayland.
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":4099");
+    LinuxDesktop desktop;
+
+    EXPECT_FALSE(HotKeyMonitor(desktop.keyEvents()).start());
+    EXPECT_FALSE(CarbonHotKey(desktop.hotKeys()).registerHotKey(12, 0x1800));
+    const DesktopPorts ports = desktop.ports();
+    EXPECT_FALSE(ports.keyboard.modifiersHeld());
+    EXPECT_FALSE(ports.keyboard.sendCopy());
+    ports.focus.rememberFocusedWindow();
+    EXPECT_FALSE(ports.focus.restoreRememberedWindow());
+    qputenv("DISPLAY", display);
+}
+
+TEST(Permissions, TrustFollowsTheSessionsAccessibilitySwitch)
+{
+    EXPECT_TRUE(PermissionsManager::requestAccessibilityTrust());
+    EXPECT_TRUE(PermissionsManager::isAccessibilityTrusted());
 }
 
 class X11Desktop : public testing::Test {
