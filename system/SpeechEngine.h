@@ -18,8 +18,9 @@ class SpeechEngine : public QObject {
 public:
     using QObject::QObject;
 
-    // Every installed voice, in the order the platform lists them.
-    virtual QList<Voice> installedVoices() const = 0;
+    // The installed voices of a language, in the order the platform lists them. May include
+    // voices of other languages: listing every voice can take the platform seconds.
+    virtual QList<Voice> installedVoices(const QString& language) const = 0;
     virtual std::optional<Voice> voiceWithIdentifier(const QString& identifier) const = 0;
     // The platform's own pick for a language code; none lets the engine use its default voice.
     virtual std::optional<Voice> voiceForLanguage(const QString& language) const = 0;

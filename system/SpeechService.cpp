@@ -37,7 +37,7 @@ QList<Voice> SpeechService::voices(const QString& language) const
         QList<uint> key;
     };
     QList<Entry> entries;
-    for (const Voice& voice : m_synth->installedVoices()) {
+    for (const Voice& voice : m_synth->installedVoices(language)) {
         if (voice.language == language)
             entries.append({voice, nameKey(voice.name)});
     }

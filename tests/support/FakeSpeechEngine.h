@@ -18,7 +18,8 @@ public:
     QList<SpeechUtterance> spoken;
     int stopCount = 0;
 
-    QList<Voice> installedVoices() const override { return voices; }
+    // Every voice, whatever the language: the service does the filtering.
+    QList<Voice> installedVoices(const QString&) const override { return voices; }
     std::optional<Voice> voiceWithIdentifier(const QString& identifier) const override;
     std::optional<Voice> voiceForLanguage(const QString& language) const override;
     void speak(const SpeechUtterance& utterance) override { spoken.append(utterance); }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "system/SpeechEngine.h"
+
+#include <QHash>
+#include <QTextToSpeech>
+#include <QVoice>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quenza {
+
+// The speech engine on Qt TextToSpeech: speech-dispatcher first, flite as fallback. Voices are
+// named "engine:name"; every voice has the default quality.
+class QtSpeechEngine : public SpeechEngine {
+    Q_OBJECT
+
+public:
+    // `engines` in order of preference; by default every installed one, speech-dispatcher first.
+    explicit QtSpeechEngine(QStringList engines = {}, QObject* parent = nullptr);
+    ~QtSpeechEngine() override;
+
+    QList<Voice> installedVoices(const QString& language) const override;
+    std::optional<Voice> voiceWithIdentifier(const QString& identifier) const override;
+    std::optional<Voice> voiceForLanguage(const QString& language) const override;
+    void speak(const SpeechUtterance& utterance) override;
+    void stopImmediately() override;
+
+    // The BCP-47 tag of a voice's locale ("ja-JP"). Locales Qt cannot parse come back as the C
+    // locale; the voice's name then tells the language, or the tag is "und".
+    static QString languageTag(const QLocale& locale, const QString& voiceName);
+    // Qt's rate from the 0-to-1 scale.
+    static double qtRate(double rate);
+    // What the voice is given to read: its kana reading for Japanese.
+    static QString spokenText(const QString& text, const QString& language);
+
+private:
+    struct InstalledVoice {
+        Voice voice;
+        QVoice qtVoice;
+    };
+    struct Backend {
+        QString name;
+        std::unique_ptr<QTextToSpeech> tts;
+        bool cancelling = false;
+        bool speaking = false;
+        // Each locale's voices, listed once: speech-dispatcher sends its whole voice list for
+        // every query.
+        std::optional<QList<QLocale>> locales;
+        std::map<QString, QList<InstalledVoice>> voicesByLocale;
+    };
+    struct Found {
+        Backend* backend;
+        const InstalledVoice* voice;
+    };
+
+    const QList<QLocale>& locales(Backend& backend) const;
+    const QList<InstalledVoice>& voicesOf(Backend& backend, const QLocale& locale) const;
+    // The locales whose voices may be of `language`: its own, and the C locale.
+    QList<QLocale> candidateLocales(Backend& backend, const QString& language) const;
+    std::optional<Found> find(const QString& identifier, bool listEverything) const;
+    void onStateChanged(Backend& backend, QTextToSpeech::State state);
+
+    std::vector<std::unique_ptr<Backend>> m_backends;
+};
+
+} // namespace quenza
