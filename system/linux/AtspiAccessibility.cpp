@@ -2,6 +2,7 @@
 
 #include "system/linux/AccessibilityBus.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 
 #include <atspi/atspi.h>
 #include <unistd.h>
+
+#include <map>
 
 namespace quenza {
 
@@ -43,16 +46,42 @@ template <class T> struct GObjectRef {
     T* get() const { return object; }
 };
 
-// Whether one application still answers; shared by the elements read from it in one capture.
+// Applications that let a call run out lately; they are not asked again for a while, so one
+// hung application costs a capture a single time-out.
+class HungApplications {
+public:
+    bool contains(guint pid) const
+    {
+        const auto found = m_until.find(pid);
+        return found != m_until.end() && !found->second.hasExpired();
+    }
+    void add(guint pid) { m_until[pid] = QDeadlineTimer(quietMs); }
+
+private:
+    static constexpr int quietMs = 5000;
+    std::map<guint, QDeadlineTimer> m_until;
+};
+
+// Whether one application still answers.
 struct Responsiveness {
+    HungApplications* hungApplications = nullptr;
+    guint pid = 0;
     bool hung = false;
+
+    bool isHung() const { return hung || (hungApplications && hungApplications->contains(pid)); }
+    void markHung()
+    {
+        hung = true;
+        if (hungApplications)
+            hungApplications->add(pid);
+    }
 };
 
 // Runs one AT-SPI call that reports failures through a GError; fallback stands for a failure.
 template <class Result, class Call>
 Result guardedOr(Responsiveness& responsiveness, Result fallback, Call call)
 {
-    if (responsiveness.hung)
+    if (responsiveness.isHung())
         return fallback;
     GError* error = nullptr;
     QElapsedTimer clock;
@@ -60,7 +89,7 @@ Result guardedOr(Responsiveness& responsiveness, Result fallback, Call call)
     Result result = call(&error);
     if (error) {
         if (clock.elapsed() >= hungCallMs)
-            responsiveness.hung = true;
+            responsiveness.markHung();
         g_error_free(error);
         return fallback;
     }
@@ -87,9 +116,17 @@ double devicePixelRatio()
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-bool hasState(AtspiAccessible* accessible, AtspiStateType state)
+bool hasState(AtspiAccessible* accessible, AtspiStateType state, Responsiveness& responsiveness)
 {
+    if (responsiveness.isHung())
+        return false;
+    QElapsedTimer clock;
+    clock.start();
     GObjectRef<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
+    if (clock.elapsed() >= hungCallMs) { // no error is reported: an empty set came back late
+        responsiveness.markHung();
+        return false;
+    }
     return states && atspi_state_set_contains(states.get(), state);
 }
 
@@ -115,7 +152,7 @@ public:
     {
         m_role = guarded(*m_responsiveness,
                          [&](GError** e) { return atspi_accessible_get_role(m_accessible.get(), e); });
-        m_editable = hasState(m_accessible.get(), ATSPI_STATE_EDITABLE);
+        m_editable = hasState(m_accessible.get(), ATSPI_STATE_EDITABLE, *m_responsiveness);
         m_text.object = atspi_accessible_get_text_iface(m_accessible.get());
     }
 
@@ -316,6 +353,7 @@ struct AtspiAccessibility::Private {
     AtspiEventListener* listener = nullptr;
     GObjectRef<AtspiAccessible> lastFocused;
     const guint ownPid = static_cast<guint>(getpid());
+    HungApplications hungApplications;
 
     static void onFocusChanged(AtspiEvent* event, void* data)
     {
@@ -326,16 +364,19 @@ struct AtspiAccessibility::Private {
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     }
 
-    guint processId(AtspiAccessible* accessible, Responsiveness& responsiveness)
+    // The process id comes from the bus, so a hung application cannot hold this up.
+    Responsiveness responsivenessOf(AtspiAccessible* accessible)
     {
-        return guarded(responsiveness,
-                       [&](GError** e) { return atspi_accessible_get_process_id(accessible, e); });
+        Responsiveness bus;
+        const guint pid =
+            guarded(bus, [&](GError** e) { return atspi_accessible_get_process_id(accessible, e); });
+        return Responsiveness{&hungApplications, pid, bus.hung};
     }
 
-    bool stillFocused(AtspiAccessible* accessible)
+    bool stillFocused(AtspiAccessible* accessible, Responsiveness& responsiveness)
     {
         atspi_accessible_clear_cache(accessible); // the cached states may predate the last change
-        return hasState(accessible, ATSPI_STATE_FOCUSED);
+        return hasState(accessible, ATSPI_STATE_FOCUSED, responsiveness);
     }
 
     // The active windows of the other applications, front first as the registry lists them.
@@ -352,16 +393,18 @@ struct AtspiAccessibility::Private {
             GObjectRef<AtspiAccessible> app(guarded(registry, [&](GError** e) {
                 return atspi_accessible_get_child_at_index(desktop.get(), a, e);
             }));
-            Responsiveness responsiveness;
-            if (!app || processId(app.get(), responsiveness) == ownPid)
+            if (!app)
+                continue;
+            Responsiveness responsiveness = responsivenessOf(app.get());
+            if (responsiveness.pid == ownPid || responsiveness.isHung())
                 continue;
             const gint windows = guarded(
                 responsiveness, [&](GError** e) { return atspi_accessible_get_child_count(app.get(), e); });
-            for (gint w = 0; w < windows && !responsiveness.hung; ++w) {
+            for (gint w = 0; w < windows && !responsiveness.isHung(); ++w) {
                 GObjectRef<AtspiAccessible> window(guarded(responsiveness, [&](GError** e) {
                     return atspi_accessible_get_child_at_index(app.get(), w, e);
                 }));
-                if (window && hasState(window.get(), ATSPI_STATE_ACTIVE) &&
+                if (window && hasState(window.get(), ATSPI_STATE_ACTIVE, responsiveness) &&
                     visit(app.get(), window.get(), responsiveness))
                     return;
             }
@@ -371,9 +414,9 @@ struct AtspiAccessibility::Private {
     GObjectRef<AtspiAccessible> searchFocus(AtspiAccessible* root, Responsiveness& responsiveness,
                                             int& budget)
     {
-        if (--budget < 0 || responsiveness.hung)
+        if (--budget < 0 || responsiveness.isHung())
             return {};
-        if (hasState(root, ATSPI_STATE_FOCUSED))
+        if (hasState(root, ATSPI_STATE_FOCUSED, responsiveness))
             return GObjectRef<AtspiAccessible>(static_cast<AtspiAccessible*>(g_object_ref(root)));
         const gint children =
             guarded(responsiveness, [&](GError** e) { return atspi_accessible_get_child_count(root, e); });
@@ -412,10 +455,11 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::focusedElement()
     if (!d->available)
         return nullptr;
     // Our own windows are never asked: this thread would be the one to answer.
-    auto responsiveness = std::make_shared<Responsiveness>();
-    if (d->lastFocused && d->processId(d->lastFocused.get(), *responsiveness) != d->ownPid &&
-        !responsiveness->hung && d->stillFocused(d->lastFocused.get()))
-        return std::make_shared<AtspiElement>(d->lastFocused.get(), responsiveness);
+    if (d->lastFocused) {
+        auto responsiveness = std::make_shared<Responsiveness>(d->responsivenessOf(d->lastFocused.get()));
+        if (responsiveness->pid != d->ownPid && d->stillFocused(d->lastFocused.get(), *responsiveness))
+            return std::make_shared<AtspiElement>(d->lastFocused.get(), responsiveness);
+    }
 
     std::shared_ptr<AccessibleElement> found;
     d->forEachActiveWindow([&](AtspiAccessible*, AtspiAccessible* window,
@@ -440,7 +484,7 @@ std::optional<RunningApplication> AtspiAccessibility::frontmostApplication()
         RunningApplication application;
         application.name = takeString(
             guarded(responsiveness, [&](GError** e) { return atspi_accessible_get_name(app, e); }));
-        application.identifier = desktopFileId(d->processId(app, responsiveness));
+        application.identifier = desktopFileId(responsiveness.pid);
         front = application;
         return true;
     });

@@ -1,7 +1,9 @@
 // The desktop adapters against a real X server, accessibility bus and text application.
 #include "system/CarbonHotKey.h"
 #include "system/HotKeyMonitor.h"
+#include "system/PermissionsManager.h"
 #include "system/SelectionService.h"
+#include "system/SyntheticKeyboard.h"
 #include "system/TextInsertionService.h"
 #include "system/WindowFocus.h"
 #include "system/linux/LinuxDesktop.h"
@@ -12,7 +14,10 @@
 #include "support/QtPrinters.h"
 #include "support/TextAppProcess.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -66,6 +71,29 @@ TEST(X11HotKeys, ControlAltQFiresAndControlQDoesNot)
     EXPECT_FALSE(other.grab(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier, [] {}));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return triggers == 2; }, 2000));
+}
+
+TEST(LinuxDesktopWithoutX, EveryAdapterStillWorksAndFindsNothing)
+{
+    // As on a Wayland session without XWayland.
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":4099");
+    LinuxDesktop desktop;
+
+    EXPECT_FALSE(HotKeyMonitor(desktop.keyEvents()).start());
+    EXPECT_FALSE(CarbonHotKey(desktop.hotKeys()).registerHotKey(12, 0x1800));
+    const DesktopPorts ports = desktop.ports();
+    EXPECT_FALSE(ports.keyboard.modifiersHeld());
+    EXPECT_FALSE(ports.keyboard.sendCopy());
+    ports.focus.rememberFocusedWindow();
+    EXPECT_FALSE(ports.focus.restoreRememberedWindow());
+    qputenv("DISPLAY", display);
+}
+
+TEST(Permissions, TrustFollowsTheSessionsAccessibilitySwitch)
+{
+    EXPECT_TRUE(PermissionsManager::requestAccessibilityTrust());
+    EXPECT_TRUE(PermissionsManager::isAccessibilityTrusted());
 }
 
 class X11Desktop : public testing::Test {
@@ -140,6 +168,25 @@ TEST_F(X11Desktop, CopiesThroughTheClipboardWhenAccessibilityGivesNothingAndRest
     EXPECT_EQ(app.clipboardDigest(), before);
 }
 
+TEST_F(X11Desktop, TheCopyFollowsTheReleaseOfTheHotKeysModifiers)
+{
+    ASSERT_EQ(app.command(QStringLiteral("set-field held keys")), "ok");
+    ASSERT_EQ(app.command(QStringLiteral("select-field 5 4")), "ok");
+    // Still holding Control and Alt of the hot key when the capture starts.
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt")}));
+    ASSERT_TRUE(ports.keyboard.modifiersHeld());
+    QProcess release;
+    QTimer::singleShot(120, [&] {
+        release.start(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("ctrl+alt")});
+    });
+
+    test::FakeAccessibility nothing;
+    const Selection selection = SelectionService::capture(portsWith(nothing));
+    release.waitForFinished(5000);
+
+    EXPECT_EQ(selection.text, QStringLiteral("keys"));
+}
+
 TEST_F(X11Desktop, AnEmptyClipboardStaysEmptyAfterACopy)
 {
     ASSERT_EQ(app.command(QStringLiteral("clear-clipboard")), "ok");
@@ -173,6 +220,23 @@ TEST_F(X11Desktop, InsertsIntoTheFieldThatHadTheFocusAndRestoresTheClipboard)
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.clipboardDigest() == before; }, 3000));
     QTest::qWait(300);
     EXPECT_EQ(app.fieldText(), text); // pasted once
+}
+
+TEST_F(X11Desktop, AnApplicationThatStopsAnsweringDoesNotHoldUpTheCapture)
+{
+    ASSERT_EQ(app.command(QStringLiteral("set-field Hello quenza world")), "ok");
+    ASSERT_EQ(app.command(QStringLiteral("select-field 6 6")), "ok");
+    ASSERT_EQ(captureUntil(ports, [](const Selection& s) { return !s.text.isEmpty(); }).text,
+              QStringLiteral("quenza"));
+
+    constexpr int hangSeconds = 8;
+    ASSERT_EQ(app.command(QStringLiteral("hang %1").arg(hangSeconds)), "ok");
+    QElapsedTimer clock;
+    clock.start();
+    const Selection selection = SelectionService::capture(ports);
+    // One time-out for the hung application, not one per question asked of it.
+    EXPECT_LT(clock.elapsed(), hangSeconds * 1000 / 4);
+    EXPECT_EQ(selection.text, QString());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
 #include <QTextCursor>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -125,6 +126,10 @@ int main(int argc, char** argv)
         } else if (command == QLatin1String("clear-clipboard")) {
             QGuiApplication::clipboard()->clear();
             reply("ok");
+        } else if (command == QLatin1String("hang")) {
+            reply("ok");
+            QThread::sleep(
+                static_cast<unsigned long>(argument.toInt())); // an application that stops answering
         } else if (command == QLatin1String("clipboard")) {
             reply(clipboardDigest());
         } else {
