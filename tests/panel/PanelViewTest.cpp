@@ -193,7 +193,9 @@ TEST_F(PanelViewTest, ComposeWithoutLiveTranslationTranslatesOnTheButtonOrContro
     EXPECT_FALSE(shown(v.resultSection(), &v));
     ASSERT_TRUE(shown(v.translateButton(), &v));
     EXPECT_FALSE(v.translateButton()->isEnabled());
-    EXPECT_EQ(v.translateButton()->text(), u"翻译  Ctrl+↩");
+    EXPECT_EQ(v.translateTitle()->text(), u"翻译");
+    EXPECT_TRUE(shown(v.translateKeyHint(), &v));
+    EXPECT_EQ(v.translateKeyHint()->text(), u"Ctrl+↩");
 
     QTest::keyClicks(v.sourceEditor(), QStringLiteral("   "));
     EXPECT_FALSE(v.translateButton()->isEnabled());
@@ -206,7 +208,8 @@ TEST_F(PanelViewTest, ComposeWithoutLiveTranslationTranslatesOnTheButtonOrContro
     QTest::keyClick(v.sourceEditor(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(f.session.phase().kind(), Phase::loading);
     EXPECT_EQ(v.sourceEditor()->toPlainText(), u"   hello");
-    EXPECT_EQ(v.translateButton()->text(), u"翻译中…");
+    EXPECT_EQ(v.translateTitle()->text(), u"翻译中…");
+    EXPECT_FALSE(shown(v.translateKeyHint(), &v));
     EXPECT_FALSE(v.translateButton()->isEnabled());
     EXPECT_TRUE(shown(v.headerSpinner(), &v));
     EXPECT_TRUE(server.waitForRequests(1));
