@@ -1,5 +1,7 @@
 #include "core/NetworkCall.h"
 
+#include "core/SafeInvoke.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 
@@ -122,7 +124,7 @@ bool NetworkCall::deliverHead()
     if (!m_handlers.onHead)
         return m_active;
     const QPointer<NetworkCall> alive(this);
-    m_handlers.onHead(headOf(*m_reply));
+    safeInvoke(m_handlers.onHead, headOf(*m_reply));
     return alive && m_active;
 }
 
@@ -145,8 +147,8 @@ void NetworkCall::onReadyRead()
     if (!deliverHead())
         return;
     const QByteArray bytes = m_reply->readAll();
-    if (!bytes.isEmpty() && m_handlers.onData)
-        m_handlers.onData(bytes);
+    if (!bytes.isEmpty())
+        safeInvoke(m_handlers.onData, QByteArrayView(bytes));
 }
 
 void NetworkCall::onReplyFinished()
@@ -166,8 +168,8 @@ void NetworkCall::onReplyFinished()
         if (!deliverHead())
             return;
         const QByteArray rest = m_reply ? m_reply->readAll() : QByteArray();
-        if (!rest.isEmpty() && m_handlers.onData) {
-            m_handlers.onData(rest);
+        if (!rest.isEmpty()) {
+            safeInvoke(m_handlers.onData, QByteArrayView(rest));
             if (!alive || !m_active)
                 return;
         }
@@ -200,8 +202,7 @@ void NetworkCall::finish(const Result& result)
     m_active = false;
     m_idleTimer.stop();
     m_retryTimer.stop();
-    if (m_handlers.onFinished)
-        m_handlers.onFinished(result);
+    safeInvoke(m_handlers.onFinished, result);
 }
 
 } // namespace quenza

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace quenza {
 
 namespace {
@@ -103,7 +105,10 @@ QNetworkRequest TranslationEngine::request(const TranslationConfig& config, bool
 NetworkCall::Options TranslationEngine::callOptions(const TranslationConfig& config,
                                                     bool retryAfterHead) const
 {
-    const auto idle = std::chrono::milliseconds(qMax<qint64>(1, qRound64(config.requestTimeout * 1000)));
+    // Timers take an int of milliseconds.
+    const double milliseconds =
+        qBound(1.0, config.requestTimeout * 1000, double(std::numeric_limits<int>::max()));
+    const auto idle = std::chrono::milliseconds(qint64(milliseconds));
     NetworkCall::Options options;
     options.idleTimeout = idle;
     options.isRetryable = &TranslationError::isTransient;

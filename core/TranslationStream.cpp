@@ -1,5 +1,7 @@
 #include "core/TranslationStream.h"
 
+#include "core/SafeInvoke.h"
+
 #include <QPointer>
 
 namespace quenza {
@@ -51,8 +53,8 @@ void TranslationStream::onHead(const NetworkCall::Head& head)
         return;
     }
     const QString translationId = QString::fromUtf8(head.header("X-Translation-Id"));
-    if (!translationId.isEmpty() && m_callbacks.onTranslationId)
-        m_callbacks.onTranslationId(translationId);
+    if (!translationId.isEmpty())
+        safeInvoke(m_callbacks.onTranslationId, translationId);
 }
 
 void TranslationStream::onData(QByteArrayView bytes)
@@ -67,12 +69,12 @@ bool TranslationStream::drainEvents()
     const QPointer<TranslationStream> alive(this);
     while (const std::optional<EventStreamDecoder::Event> event = m_decoder.next()) {
         if (event->piece && m_callbacks.onPiece) {
-            m_callbacks.onPiece(*event->piece);
+            safeInvoke(m_callbacks.onPiece, *event->piece);
             if (!alive || !m_running)
                 return false;
         }
         if (event->usage && m_callbacks.onUsage) {
-            m_callbacks.onUsage(*event->usage);
+            safeInvoke(m_callbacks.onUsage, *event->usage);
             if (!alive || !m_running)
                 return false;
         }
@@ -100,8 +102,7 @@ void TranslationStream::finish(const std::optional<TranslationError>& error)
     std::optional<TranslationError> outcome = error;
     if (!outcome && !m_decoder.hasYielded())
         outcome = TranslationError::emptyResponse();
-    if (m_callbacks.onFinished)
-        m_callbacks.onFinished(outcome);
+    safeInvoke(m_callbacks.onFinished, outcome);
 }
 
 } // namespace quenza

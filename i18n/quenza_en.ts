@@ -142,6 +142,49 @@
         </message>
     </context>
     <context>
+        <name>quenza::FeedbackForm</name>
+        <message>
+            <source>提交失败，请稍后再试</source>
+            <translation>Sending failed, please try again later</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>提交</source>
+            <translation>Submit</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <source>反馈译文问题</source>
+            <translation>Report a translation problem</translation>
+        </message>
+        <message>
+            <source>问题类型</source>
+            <translation>Problem type</translation>
+        </message>
+        <message>
+            <source>补充说明（可选）</source>
+            <translation>Details (optional)</translation>
+        </message>
+        <message>
+            <source>反馈经审核有效后，双倍返还本次消耗的额度。</source>
+            <translation>Once the report is confirmed, twice the quota this translation used is refunded.</translation>
+        </message>
+        <message>
+            <source>已提交，感谢反馈</source>
+            <translation>Sent, thank you for the report</translation>
+        </message>
+        <message>
+            <source>审核有效后将双倍返还本次消耗的额度。</source>
+            <translation>Once confirmed, twice the quota used will be refunded.</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::MicButton</name>
         <message>
             <source>语音输入</source>
@@ -161,6 +204,70 @@
         <message>
             <source>重试</source>
             <translation>Retry</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelFooter</name>
+        <message>
+            <source>朗读</source>
+            <translation>Read aloud</translation>
+        </message>
+        <message>
+            <source>复制译文</source>
+            <translation>Copy translation</translation>
+        </message>
+        <message>
+            <source>更多说法</source>
+            <translation>More phrasings</translation>
+        </message>
+        <message>
+            <source>反馈译文问题</source>
+            <translation>Report a translation problem</translation>
+        </message>
+        <message>
+            <source>回复</source>
+            <translation>Reply</translation>
+        </message>
+        <message>
+            <source>以对方原文为背景，撰写并翻译你的回复</source>
+            <translation>Write and translate your reply, with their message as background</translation>
+        </message>
+        <message>
+            <source>历史</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <source>复用了本地历史中的相同翻译，未重新请求</source>
+            <translation>Reused the same translation from local history without a new request</translation>
+        </message>
+        <message>
+            <source>⌘↩ 替换原文</source>
+            <translation>Ctrl+↩ Replace original</translation>
+        </message>
+        <message>
+            <source>⌘↩ 插入到输入框</source>
+            <translation>Ctrl+↩ Insert into field</translation>
+        </message>
+        <message>
+            <source>已复制，粘到回复框</source>
+            <translation>Copied, paste into your reply</translation>
+        </message>
+        <message>
+            <source>⌘↩ 复制，粘到回复框</source>
+            <translation>Ctrl+↩ Copy, paste into your reply</translation>
+        </message>
+        <message>
+            <source>已复制</source>
+            <translation>Copied</translation>
+        </message>
+        <message>
+            <source>⌘↩ 复制</source>
+            <translation>Ctrl+↩ Copy</translation>
+        </message>
+        <message>
+            <source>~%1 tok</source>
+            <extracomment>token count of the translation</extracomment>
+            <translation>~%1 tok</translation>
         </message>
     </context>
     <context>
@@ -193,6 +300,17 @@
         </message>
     </context>
     <context>
+        <name>quenza::ResultArea</name>
+        <message>
+            <source>输入文字，自动翻译。</source>
+            <translation>Type to translate automatically.</translation>
+        </message>
+        <message>
+            <source>生成说法…</source>
+            <translation>Finding phrasings…</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SpeechInputService</name>
         <message>
             <source>需要麦克风和语音识别权限</source>
@@ -201,6 +319,62 @@
         <message>
             <source>当前语言的语音识别暂不可用</source>
             <translation>Speech recognition is not available for the current language yet</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TranslationPanelView</name>
+        <message>
+            <source>回复对方消息时，填入对方的话作为语境，译文更贴切</source>
+            <translation>When replying, add their message as context for a more fitting translation</translation>
+        </message>
+        <message>
+            <source>背景</source>
+            <translation>Background</translation>
+        </message>
+        <message>
+            <source>关闭面板</source>
+            <translation>Close panel</translation>
+        </message>
+        <message>
+            <source>打开设置</source>
+            <translation>Open Settings</translation>
+        </message>
+        <message>
+            <source>背景（可选，如对方的消息）</source>
+            <translation>Background (optional, e.g. their message)</translation>
+        </message>
+        <message>
+            <source>清除</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <source>%1 → %2</source>
+            <extracomment>language pair in the panel header: source → target</extracomment>
+            <translation>%1 → %2</translation>
+        </message>
+        <message>
+            <source>已钉住（失焦不关闭）</source>
+            <translation>Pinned (stays open when focus leaves)</translation>
+        </message>
+        <message>
+            <source>钉住</source>
+            <translation>Pin</translation>
+        </message>
+        <message>
+            <source>翻译中…</source>
+            <translation>Translating…</translation>
+        </message>
+        <message>
+            <source>翻译</source>
+            <translation>Translate</translation>
+        </message>
+        <message>
+            <source>⌘↩</source>
+            <translation>Ctrl+↩</translation>
         </message>
     </context>
     <context>

@@ -142,6 +142,49 @@
         </message>
     </context>
     <context>
+        <name>quenza::FeedbackForm</name>
+        <message>
+            <source>提交失败，请稍后再试</source>
+            <translation>送信に失敗しました。しばらくしてから再試行してください</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>提交</source>
+            <translation>送信</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>反馈译文问题</source>
+            <translation>翻訳の問題を報告</translation>
+        </message>
+        <message>
+            <source>问题类型</source>
+            <translation>問題の種類</translation>
+        </message>
+        <message>
+            <source>补充说明（可选）</source>
+            <translation>補足説明（任意）</translation>
+        </message>
+        <message>
+            <source>反馈经审核有效后，双倍返还本次消耗的额度。</source>
+            <translation>報告が有効と確認されると、今回消費した枠の2倍が返還されます。</translation>
+        </message>
+        <message>
+            <source>已提交，感谢反馈</source>
+            <translation>送信しました。ご報告ありがとうございます</translation>
+        </message>
+        <message>
+            <source>审核有效后将双倍返还本次消耗的额度。</source>
+            <translation>有効と確認されると、消費した枠の2倍が返還されます。</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::MicButton</name>
         <message>
             <source>语音输入</source>
@@ -161,6 +204,70 @@
         <message>
             <source>重试</source>
             <translation>再試行</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelFooter</name>
+        <message>
+            <source>朗读</source>
+            <translation>読み上げ</translation>
+        </message>
+        <message>
+            <source>复制译文</source>
+            <translation>訳文をコピー</translation>
+        </message>
+        <message>
+            <source>更多说法</source>
+            <translation>ほかの言い方</translation>
+        </message>
+        <message>
+            <source>反馈译文问题</source>
+            <translation>翻訳の問題を報告</translation>
+        </message>
+        <message>
+            <source>回复</source>
+            <translation>返信</translation>
+        </message>
+        <message>
+            <source>以对方原文为背景，撰写并翻译你的回复</source>
+            <translation>相手の原文を背景に、返信を書いて翻訳します</translation>
+        </message>
+        <message>
+            <source>历史</source>
+            <translation>履歴</translation>
+        </message>
+        <message>
+            <source>复用了本地历史中的相同翻译，未重新请求</source>
+            <translation>ローカル履歴の同じ翻訳を再利用しました（再リクエストなし）</translation>
+        </message>
+        <message>
+            <source>⌘↩ 替换原文</source>
+            <translation>Ctrl+↩ 原文を置き換え</translation>
+        </message>
+        <message>
+            <source>⌘↩ 插入到输入框</source>
+            <translation>Ctrl+↩ 入力欄に挿入</translation>
+        </message>
+        <message>
+            <source>已复制，粘到回复框</source>
+            <translation>コピーしました。返信欄に貼り付けてください</translation>
+        </message>
+        <message>
+            <source>⌘↩ 复制，粘到回复框</source>
+            <translation>Ctrl+↩ コピーして返信欄に貼り付け</translation>
+        </message>
+        <message>
+            <source>已复制</source>
+            <translation>コピーしました</translation>
+        </message>
+        <message>
+            <source>⌘↩ 复制</source>
+            <translation>Ctrl+↩ コピー</translation>
+        </message>
+        <message>
+            <source>~%1 tok</source>
+            <extracomment>token count of the translation</extracomment>
+            <translation>~%1 tok</translation>
         </message>
     </context>
     <context>
@@ -193,6 +300,17 @@
         </message>
     </context>
     <context>
+        <name>quenza::ResultArea</name>
+        <message>
+            <source>输入文字，自动翻译。</source>
+            <translation>入力すると自動で翻訳します。</translation>
+        </message>
+        <message>
+            <source>生成说法…</source>
+            <translation>言い換えを生成中…</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SpeechInputService</name>
         <message>
             <source>需要麦克风和语音识别权限</source>
@@ -201,6 +319,62 @@
         <message>
             <source>当前语言的语音识别暂不可用</source>
             <translation>現在の言語では音声認識をまだ利用できません</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TranslationPanelView</name>
+        <message>
+            <source>回复对方消息时，填入对方的话作为语境，译文更贴切</source>
+            <translation>返信するときは相手のメッセージを文脈として入れると、より適切に訳せます</translation>
+        </message>
+        <message>
+            <source>背景</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>关闭面板</source>
+            <translation>パネルを閉じる</translation>
+        </message>
+        <message>
+            <source>打开设置</source>
+            <translation>設定を開く</translation>
+        </message>
+        <message>
+            <source>背景（可选，如对方的消息）</source>
+            <translation>背景（任意。相手のメッセージなど）</translation>
+        </message>
+        <message>
+            <source>清除</source>
+            <translation>クリア</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>%1 → %2</source>
+            <extracomment>language pair in the panel header: source → target</extracomment>
+            <translation>%1 → %2</translation>
+        </message>
+        <message>
+            <source>已钉住（失焦不关闭）</source>
+            <translation>固定中（フォーカスが外れても閉じない）</translation>
+        </message>
+        <message>
+            <source>钉住</source>
+            <translation>固定</translation>
+        </message>
+        <message>
+            <source>翻译中…</source>
+            <translation>翻訳中…</translation>
+        </message>
+        <message>
+            <source>翻译</source>
+            <translation>翻訳</translation>
+        </message>
+        <message>
+            <source>⌘↩</source>
+            <translation>Ctrl+↩</translation>
         </message>
     </context>
     <context>

@@ -142,6 +142,49 @@
         </message>
     </context>
     <context>
+        <name>quenza::FeedbackForm</name>
+        <message>
+            <source>提交失败，请稍后再试</source>
+            <translation>提交失敗，請稍後再試</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>提交</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>反馈译文问题</source>
+            <translation>回報譯文問題</translation>
+        </message>
+        <message>
+            <source>问题类型</source>
+            <translation>問題類型</translation>
+        </message>
+        <message>
+            <source>补充说明（可选）</source>
+            <translation>補充說明（選填）</translation>
+        </message>
+        <message>
+            <source>反馈经审核有效后，双倍返还本次消耗的额度。</source>
+            <translation>回報經審核有效後，雙倍返還本次消耗的額度。</translation>
+        </message>
+        <message>
+            <source>已提交，感谢反馈</source>
+            <translation>已提交，感謝回報</translation>
+        </message>
+        <message>
+            <source>审核有效后将双倍返还本次消耗的额度。</source>
+            <translation>審核有效後將雙倍返還本次消耗的額度。</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::MicButton</name>
         <message>
             <source>语音输入</source>
@@ -161,6 +204,70 @@
         <message>
             <source>重试</source>
             <translation>重試</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::PanelFooter</name>
+        <message>
+            <source>朗读</source>
+            <translation>朗讀</translation>
+        </message>
+        <message>
+            <source>复制译文</source>
+            <translation>複製譯文</translation>
+        </message>
+        <message>
+            <source>更多说法</source>
+            <translation>更多說法</translation>
+        </message>
+        <message>
+            <source>反馈译文问题</source>
+            <translation>回報譯文問題</translation>
+        </message>
+        <message>
+            <source>回复</source>
+            <translation>回覆</translation>
+        </message>
+        <message>
+            <source>以对方原文为背景，撰写并翻译你的回复</source>
+            <translation>以對方原文為背景，撰寫並翻譯你的回覆</translation>
+        </message>
+        <message>
+            <source>历史</source>
+            <translation>歷史</translation>
+        </message>
+        <message>
+            <source>复用了本地历史中的相同翻译，未重新请求</source>
+            <translation>重用了本機歷史中的相同翻譯，未重新請求</translation>
+        </message>
+        <message>
+            <source>⌘↩ 替换原文</source>
+            <translation>Ctrl+↩ 取代原文</translation>
+        </message>
+        <message>
+            <source>⌘↩ 插入到输入框</source>
+            <translation>Ctrl+↩ 插入到輸入框</translation>
+        </message>
+        <message>
+            <source>已复制，粘到回复框</source>
+            <translation>已複製，貼到回覆框</translation>
+        </message>
+        <message>
+            <source>⌘↩ 复制，粘到回复框</source>
+            <translation>Ctrl+↩ 複製，貼到回覆框</translation>
+        </message>
+        <message>
+            <source>已复制</source>
+            <translation>已複製</translation>
+        </message>
+        <message>
+            <source>⌘↩ 复制</source>
+            <translation>Ctrl+↩ 複製</translation>
+        </message>
+        <message>
+            <source>~%1 tok</source>
+            <extracomment>token count of the translation</extracomment>
+            <translation>~%1 tok</translation>
         </message>
     </context>
     <context>
@@ -193,6 +300,17 @@
         </message>
     </context>
     <context>
+        <name>quenza::ResultArea</name>
+        <message>
+            <source>输入文字，自动翻译。</source>
+            <translation>輸入文字，自動翻譯。</translation>
+        </message>
+        <message>
+            <source>生成说法…</source>
+            <translation>產生說法…</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SpeechInputService</name>
         <message>
             <source>需要麦克风和语音识别权限</source>
@@ -201,6 +319,62 @@
         <message>
             <source>当前语言的语音识别暂不可用</source>
             <translation>目前語言的語音辨識暫不可用</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TranslationPanelView</name>
+        <message>
+            <source>回复对方消息时，填入对方的话作为语境，译文更贴切</source>
+            <translation>回覆對方訊息時，填入對方的話作為語境，譯文更貼切</translation>
+        </message>
+        <message>
+            <source>背景</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>关闭面板</source>
+            <translation>關閉面板</translation>
+        </message>
+        <message>
+            <source>打开设置</source>
+            <translation>開啟設定</translation>
+        </message>
+        <message>
+            <source>背景（可选，如对方的消息）</source>
+            <translation>背景（選填，如對方的訊息）</translation>
+        </message>
+        <message>
+            <source>清除</source>
+            <translation>清除</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>%1 → %2</source>
+            <extracomment>language pair in the panel header: source → target</extracomment>
+            <translation>%1 → %2</translation>
+        </message>
+        <message>
+            <source>已钉住（失焦不关闭）</source>
+            <translation>已釘住（失焦不關閉）</translation>
+        </message>
+        <message>
+            <source>钉住</source>
+            <translation>釘住</translation>
+        </message>
+        <message>
+            <source>翻译中…</source>
+            <translation>翻譯中…</translation>
+        </message>
+        <message>
+            <source>翻译</source>
+            <translation>翻譯</translation>
+        </message>
+        <message>
+            <source>⌘↩</source>
+            <translation>Ctrl+↩</translation>
         </message>
     </context>
     <context>

@@ -216,8 +216,6 @@ QString themeName(PanelSymbol symbol)
         return QStringLiteral("media-playback-stop-symbolic");
     case PanelSymbol::copy:
         return QStringLiteral("edit-copy-symbolic");
-    case PanelSymbol::history:
-        return QStringLiteral("document-open-recent-symbolic");
     case PanelSymbol::warningTriangleFill:
         return QStringLiteral("dialog-warning-symbolic");
     case PanelSymbol::cursorIbeam:
@@ -230,6 +228,7 @@ QString themeName(PanelSymbol symbol)
     case PanelSymbol::textBubbleFill:
     case PanelSymbol::morePhrasings:
     case PanelSymbol::report:
+    case PanelSymbol::history:
     case PanelSymbol::checkmarkCircleFill:
     case PanelSymbol::arrowTurnDownRight:
         return {};

@@ -218,4 +218,18 @@ TEST(AuthError, MessagesAreTranslated)
     EXPECT_EQ(AuthError::http(401, QStringLiteral("原文")).errorDescription(), QStringLiteral("原文"));
 }
 
+TEST_F(AccountClientsTest, TheCallbackMayDropItsOwnHandle)
+{
+    server.enqueue(Reply(200).body(R"({"plan":"pro","status":"ok","used":1,"quota":2})"));
+    std::unique_ptr<NetworkCall> call;
+    QString seen;
+    const QString owned(64, u'x'); // a capture large enough to live beside the callback, not inside it
+    call = billing().status(QStringLiteral("t"), [&call, &seen, owned](const auto&) {
+        call.reset();
+        seen = owned;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !call; }, 5000));
+    EXPECT_EQ(seen, owned);
+}
+
 } // namespace

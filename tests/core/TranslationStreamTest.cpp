@@ -403,6 +403,23 @@ TEST_F(TranslationStreamTest, ACallbackMayDestroyItsStream)
     EXPECT_FALSE(recorder.finished);
 }
 
+TEST_F(TranslationStreamTest, TheEndCallbackMayDestroyItsStream)
+{
+    server.enqueue(Reply(200).body(event(QStringLiteral("a"))));
+    std::unique_ptr<TranslationStream> stream;
+    std::optional<TranslationError> seen = TranslationError::timeout();
+    const QString owned(64, u'x');
+    TranslationStream::Callbacks callbacks;
+    callbacks.onFinished = [&stream, &seen, owned](const std::optional<TranslationError>& error) {
+        stream.reset();
+        seen = owned.size() == 64 ? error : TranslationError::timeout();
+    };
+    stream =
+        engine.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(), std::move(callbacks));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stream; }, 5000));
+    EXPECT_EQ(seen, std::nullopt);
+}
+
 TEST_F(TranslationStreamTest, DestroyingTheStreamAbortsItsRequest)
 {
     bool closed = false;

@@ -91,7 +91,7 @@ TEST_F(TranslationVariantsTest, RequestForms)
         EXPECT_EQ(request.target, cloud ? "/v1/translate" : "/v1/chat/completions");
         EXPECT_EQ(request.header("Content-Type"), "application/json");
         EXPECT_EQ(request.header("Authorization"), "Bearer tok");
-        EXPECT_FALSE(request.hasHeader("Accept") && request.header("Accept") == "text/event-stream");
+        EXPECT_FALSE(request.hasHeader("Accept"));
         EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), cloud ? cloudBody : chatBody);
     }
 }

@@ -1,0 +1,192 @@
+#include "panel/FloatingPanelController.h"
+
+#include "core/Language.h"
+#include "panel/FloatingPanel.h"
+#include "panel/PanelGeometry.h"
+#include "panel/TranslationPanelView.h"
+#include "panel/TranslationViewModel.h"
+#include "settings/SettingsStore.h"
+#include "system/SpeechService.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+namespace quenza {
+
+namespace {
+
+constexpr int kSelectionHeight = 140;
+constexpr int kComposeHeight = 240;
+
+FloatingPanelController::Environment defaultEnvironment()
+{
+    return {
+        .pointerPosition = [] { return QPointF(QCursor::pos()); },
+        // Without a way to ask, assume none: a cut shape is safe on every display.
+        .compositing = [] { return false; },
+    };
+}
+
+} // namespace
+
+FloatingPanelController::FloatingPanelController(TranslationViewModel& viewModel, SettingsStore& settings,
+                                                 QObject* parent)
+    : FloatingPanelController(viewModel, settings, defaultEnvironment(), parent)
+{
+}
+
+FloatingPanelController::FloatingPanelController(TranslationViewModel& viewModel, SettingsStore& settings,
+                                                 Environment environment, QObject* parent)
+    : QObject(parent), m_viewModel(viewModel), m_settings(settings), m_environment(std::move(environment))
+{
+    const Environment defaults = defaultEnvironment();
+    if (!m_environment.pointerPosition)
+        m_environment.pointerPosition = defaults.pointerPosition;
+    if (!m_environment.compositing)
+        m_environment.compositing = defaults.compositing;
+}
+
+FloatingPanelController::~FloatingPanelController() = default;
+
+TranslationPanelView* FloatingPanelController::view() const
+{
+    return m_panel ? qobject_cast<TranslationPanelView*>(m_panel->contentView()) : nullptr;
+}
+
+void FloatingPanelController::makePanel()
+{
+    m_panel = std::make_unique<FloatingPanel>();
+    m_panel->resize(kWidth, 220);
+    // The window's height is the controller's to choose, not the content's minimum.
+    m_panel->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    m_panel->setShapeMasked(!m_environment.compositing());
+    QPointer<FloatingPanelController> self(this);
+    m_panel->onCancel = [self] {
+        if (self)
+            self->hide();
+    };
+    connect(m_panel.get(), &FloatingPanel::resignedKey, this, &FloatingPanelController::windowDidResignKey);
+    connect(m_panel.get(), &FloatingPanel::resized, this, &FloatingPanelController::applyPosition);
+}
+
+void FloatingPanelController::show(PanelMode mode, const std::optional<QRectF>& near)
+{
+    if (!m_panel)
+        makePanel();
+    m_lastRect = near;
+
+    // A replaced view lingers until its events are done; only the current one may drive the window.
+    QPointer<FloatingPanelController> self(this);
+    auto current = std::make_shared<QPointer<TranslationPanelView>>();
+    auto isCurrent = [self, current] { return self && *current && self->view() == current->data(); };
+    TranslationPanelView::Callbacks callbacks{
+        .onContentHeight =
+            [self, isCurrent](qreal height) {
+                if (isCurrent())
+                    self->applyDynamicHeight(height);
+            },
+        .onClose =
+            [self, isCurrent] {
+                if (isCurrent())
+                    self->hide();
+            },
+        .onReply =
+            [self, isCurrent] {
+                if (isCurrent())
+                    self->runReplyRoad();
+            },
+    };
+    auto* view = new TranslationPanelView(m_viewModel, std::move(callbacks));
+    *current = view;
+    m_panel->setContentView(view);
+    m_panel->resize(kWidth, mode == PanelMode::selection ? kSelectionHeight : kComposeHeight);
+
+    m_anchorTopLeft = computeAnchor(near);
+    applyPosition();
+    m_panel->show();
+    m_panel->raise();
+    m_panel->activateWindow();
+}
+
+void FloatingPanelController::hide()
+{
+    m_viewModel.speech().stopSpeaking();
+    if (m_panel)
+        m_panel->hide();
+}
+
+QPointF FloatingPanelController::computeAnchor(const std::optional<QRectF>& rect) const
+{
+    return PanelGeometry::anchorFor(rect, m_environment.pointerPosition());
+}
+
+QScreen* FloatingPanelController::screenAt(QPointF point) const
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (QRectF(screen->geometry()).contains(point))
+            return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+void FloatingPanelController::applyPosition()
+{
+    if (!m_panel || !m_anchorTopLeft)
+        return;
+    const QScreen* screen = screenAt(*m_anchorTopLeft);
+    const std::optional<QRectF> available =
+        screen ? std::optional<QRectF>(QRectF(screen->availableGeometry())) : std::nullopt;
+    const QPointF topLeft =
+        PanelGeometry::clampedTopLeft(*m_anchorTopLeft, QSizeF(m_panel->size()), available);
+    m_panel->move(topLeft.toPoint());
+}
+
+void FloatingPanelController::applyDynamicHeight(qreal height)
+{
+    if (!m_panel)
+        return;
+    const QScreen* screen = m_panel->screen() ? m_panel->screen() : QGuiApplication::primaryScreen();
+    const std::optional<qreal> visibleHeight =
+        screen ? std::optional<qreal>(screen->availableGeometry().height()) : std::nullopt;
+    const qreal target = PanelGeometry::followedHeight(height, visibleHeight);
+    if (!PanelGeometry::differsNoticeably(m_panel->height(), target))
+        return;
+    // On a later turn, never inside the call that reported the height.
+    QPointer<FloatingPanelController> self(this);
+    QTimer::singleShot(0, this, [self, target] {
+        if (!self || !self->m_panel || !PanelGeometry::differsNoticeably(self->m_panel->height(), target))
+            return;
+        self->m_panel->resize(kWidth, qRound(target));
+        self->applyPosition();
+    });
+}
+
+void FloatingPanelController::windowDidResignKey()
+{
+    // Our own popovers and menus take the pointer without the panel losing the focus.
+    if (QApplication::activePopupWidget())
+        return;
+    if (!m_settings.closeOnResignFocus() || m_viewModel.isPinned())
+        return;
+    const bool emptyInput = !m_viewModel.isListening() && m_viewModel.sourceText().trimmed().isEmpty();
+    if (m_viewModel.mode() == PanelMode::selection || emptyInput)
+        hide();
+}
+
+void FloatingPanelController::runReplyRoad()
+{
+    // Copies: the reply session clears the source text before it takes the background.
+    const QString background = m_viewModel.sourceText();
+    const Language replyTo = m_viewModel.detectedSource();
+    m_viewModel.prepareReply(background, replyTo);
+    show(PanelMode::reply, m_lastRect);
+}
+
+} // namespace quenza

@@ -1,0 +1,213 @@
+#include "panel/ResultArea.h"
+
+#include "panel/PanelEmptyState.h"
+#include "panel/PanelErrorState.h"
+#include "panel/PanelGeometry.h"
+#include "panel/PanelSpinner.h"
+#include "panel/PanelStyle.h"
+#include "panel/TranslationViewModel.h"
+#include "panel/VariantRow.h"
+#include "settings/SettingsStore.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace quenza {
+
+namespace {
+
+constexpr int kTranslationPixelSize = 15;
+constexpr int kTranslationLineSpacing = 4;
+constexpr int kAnnotationPixelSize = 12;
+constexpr qreal kAnnotationOpacity = 0.45;
+
+QLabel* selectableLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// Rich text only for the line spacing; the translation itself is escaped and kept verbatim.
+QString translationMarkup(const QString& text)
+{
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(u'\n', QStringLiteral("<br>"));
+    return QStringLiteral("<div style=\"white-space: pre-wrap; line-height: %1px;\">%2</div>")
+        .arg(kTranslationPixelSize + kTranslationLineSpacing + 4)
+        .arg(escaped);
+}
+
+} // namespace
+
+ResultArea::ResultArea(TranslationViewModel& viewModel, qreal maxResultHeight, QWidget* parent)
+    : QWidget(parent), m_viewModel(viewModel), m_maxResultHeight(maxResultHeight),
+      m_error(new PanelErrorState(
+          QString(), [&viewModel] { viewModel.translateNow(); }, this)),
+      m_waiting(new QWidget(this)),
+      m_empty(new PanelEmptyState(PanelSymbol::cursorIbeam, tr("输入文字，自动翻译。"), this)),
+      m_scroll(new QScrollArea(this)), m_column(new QWidget), m_columnLayout(new QVBoxLayout(m_column)),
+      m_translation(selectableLabel(m_column)), m_reading(selectableLabel(m_column)),
+      m_backTranslation(selectableLabel(m_column)), m_variantsLoading(new QWidget(m_column))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_error);
+    layout->addWidget(m_waiting);
+    layout->addWidget(m_empty);
+    layout->addWidget(m_scroll);
+
+    auto* waitingLayout = new QHBoxLayout(m_waiting);
+    waitingLayout->setContentsMargins(0, 6, 0, 6);
+    auto* spinner = new PanelSpinner(m_waiting);
+    waitingLayout->addWidget(spinner, 0, Qt::AlignCenter);
+
+    m_columnLayout->setContentsMargins(0, 0, 0, 0);
+    m_columnLayout->setSpacing(6);
+    m_translation->setTextFormat(Qt::RichText);
+    m_translation->setFont(PanelStyle::systemFont(kTranslationPixelSize));
+    for (QLabel* annotation : {m_reading, m_backTranslation}) {
+        annotation->setTextFormat(Qt::PlainText);
+        annotation->setFont(PanelStyle::systemFont(kAnnotationPixelSize));
+        PanelStyle::setTextColor(*annotation, PanelStyle::primary(palette(), kAnnotationOpacity));
+    }
+    m_columnLayout->addWidget(m_translation);
+    m_columnLayout->addWidget(m_reading);
+    m_columnLayout->addWidget(m_backTranslation);
+
+    auto* loadingLayout = new QHBoxLayout(m_variantsLoading);
+    loadingLayout->setContentsMargins(0, 2, 0, 0);
+    loadingLayout->setSpacing(6);
+    loadingLayout->addWidget(new PanelSpinner(m_variantsLoading), 0, Qt::AlignVCenter);
+    auto* loadingText = new QLabel(tr("生成说法…"), m_variantsLoading);
+    loadingText->setFont(PanelStyle::font(PanelStyle::TextStyle::caption2));
+    PanelStyle::setTextColor(*loadingText, PanelStyle::secondary(palette()));
+    loadingLayout->addWidget(loadingText, 0, Qt::AlignVCenter);
+    loadingLayout->addStretch();
+    m_columnLayout->addWidget(m_variantsLoading);
+    m_columnLayout->addStretch();
+
+    m_scroll->setWidget(m_column);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_column->setAutoFillBackground(false);
+    m_scroll->viewport()->installEventFilter(this);
+    m_scroll->setFixedHeight(static_cast<int>(PanelGeometry::resultViewportHeight(0, m_maxResultHeight)));
+
+    refresh();
+}
+
+QString ResultArea::backTranslationLine(const QString& backTranslation)
+{
+    return QStringLiteral("↩ ") + backTranslation;
+}
+
+ResultArea::Display ResultArea::chooseDisplay() const
+{
+    using Phase = TranslationViewModel::Phase;
+    const Phase::Kind phase = m_viewModel.phase().kind();
+    const bool noText = m_viewModel.translatedText().isEmpty();
+    if (phase == Phase::error)
+        return Display::error;
+    if (phase == Phase::loading && noText)
+        return Display::waiting;
+    if (phase == Phase::idle && noText)
+        return Display::emptyState;
+    return Display::content;
+}
+
+void ResultArea::refresh()
+{
+    m_display = chooseDisplay();
+    m_error->setVisible(m_display == Display::error);
+    m_waiting->setVisible(m_display == Display::waiting);
+    m_scroll->setVisible(m_display == Display::content);
+    const bool showsHint = m_viewModel.mode() != PanelMode::selection &&
+                           m_viewModel.settings().liveTranslate() &&
+                           m_viewModel.sourceText().trimmed().isEmpty();
+    m_empty->setVisible(m_display == Display::emptyState && showsHint);
+    if (m_display == Display::error)
+        m_error->setMessage(m_viewModel.phase().message());
+    if (m_display == Display::content)
+        refreshContent();
+}
+
+void ResultArea::refreshContent()
+{
+    const QString markup = translationMarkup(m_viewModel.translatedText());
+    if (m_translation->text() != markup)
+        m_translation->setText(markup);
+    const QString reading = m_viewModel.reading();
+    m_reading->setText(reading);
+    m_reading->setVisible(!reading.isEmpty());
+    const QString backTranslation = m_viewModel.backTranslation();
+    m_backTranslation->setText(backTranslationLine(backTranslation));
+    m_backTranslation->setVisible(!backTranslation.isEmpty());
+    m_variantsLoading->setVisible(m_viewModel.loadingVariants());
+    rebuildVariantRows(m_viewModel.variants());
+    measureText();
+}
+
+void ResultArea::rebuildVariantRows(const QStringList& variants)
+{
+    if (variants == m_shownVariants && m_variantRows.size() == variants.size())
+        return;
+    for (QWidget* row : std::as_const(m_variantRows)) {
+        m_columnLayout->removeWidget(row);
+        row->deleteLater();
+    }
+    m_variantRows.clear();
+    m_shownVariants = variants;
+    // Rows go before the trailing stretch; each keeps its own text, so equal phrasings stay apart.
+    int index = m_columnLayout->count() - 1;
+    for (const QString& phrasing : variants) {
+        auto* row = new VariantRow(phrasing, m_column);
+        connect(row, &VariantRow::clicked, this, [this, phrasing] { m_viewModel.useVariant(phrasing); });
+        m_columnLayout->insertWidget(index++, row);
+        m_variantRows.append(row);
+    }
+}
+
+void ResultArea::measureText()
+{
+    const int width = m_scroll->viewport()->width() > 0 ? m_scroll->viewport()->width() : m_scroll->width();
+    m_columnLayout->activate();
+    const int measured =
+        m_column->hasHeightForWidth() ? m_column->heightForWidth(width) : m_column->sizeHint().height();
+    const qreal textHeight = std::max(0, measured);
+    if (textHeight == m_textHeight &&
+        m_scroll->height() == PanelGeometry::resultViewportHeight(textHeight, m_maxResultHeight))
+        return;
+    m_textHeight = textHeight;
+    m_scroll->setFixedHeight(
+        static_cast<int>(PanelGeometry::resultViewportHeight(m_textHeight, m_maxResultHeight)));
+    const bool scrolls = PanelGeometry::resultScrolls(m_textHeight, m_maxResultHeight);
+    m_scroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (!scrolls)
+        m_scroll->verticalScrollBar()->setValue(0);
+}
+
+bool ResultArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scroll->viewport()) {
+        if (event->type() == QEvent::Resize && m_display == Display::content)
+            measureText();
+        // Text that fits does not scroll, not even by the wheel.
+        if (event->type() == QEvent::Wheel && !PanelGeometry::resultScrolls(m_textHeight, m_maxResultHeight))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quenza

@@ -1,0 +1,39 @@
+#include "system/linux/LinuxDesktop.h"
+
+#include "system/QtEventPump.h"
+#include "system/linux/AtspiAccessibility.h"
+#include "system/linux/QtClipboard.h"
+#include "system/linux/X11WindowFocus.h"
+#include "system/linux/XInputKeyEventSource.h"
+#include "system/linux/XTestKeyboard.h"
+#include "system/linux/XcbConnection.h"
+#include "system/linux/XcbHotKeyGrabber.h"
+
+namespace quenza {
+
+LinuxDesktop::LinuxDesktop()
+    : m_connection(XcbConnection::open()), m_accessibility(std::make_unique<AtspiAccessibility>()),
+      m_clipboard(std::make_unique<QtClipboard>()), m_keyboard(std::make_unique<XTestKeyboard>(m_connection)),
+      m_focus(std::make_unique<X11WindowFocus>(m_connection)), m_pump(std::make_unique<QtEventPump>()),
+      m_keyEvents(std::make_unique<XInputKeyEventSource>()), m_hotKeys(std::make_unique<XcbHotKeyGrabber>())
+{
+}
+
+LinuxDesktop::~LinuxDesktop() = default;
+
+DesktopPorts LinuxDesktop::ports()
+{
+    return {*m_accessibility, *m_clipboard, *m_keyboard, *m_focus, *m_pump};
+}
+
+KeyEventSource& LinuxDesktop::keyEvents()
+{
+    return *m_keyEvents;
+}
+
+HotKeyGrabber& LinuxDesktop::hotKeys()
+{
+    return *m_hotKeys;
+}
+
+} // namespace quenza

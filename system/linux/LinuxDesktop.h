@@ -1,0 +1,45 @@
+#pragma once
+
+#include "system/DesktopPorts.h"
+
+#include <memory>
+
+namespace quenza {
+
+class AtspiAccessibility;
+class KeyEventSource;
+class HotKeyGrabber;
+class QtClipboard;
+class QtEventPump;
+class X11WindowFocus;
+class XTestKeyboard;
+class XcbConnection;
+class XcbHotKeyGrabber;
+class XInputKeyEventSource;
+
+// The Linux desktop's adapters of the hot-key, capture and insertion ports, made together so
+// that the synthetic keys and the focus changes share one X connection. Without an X server
+// every adapter still exists and simply finds or sends nothing.
+class LinuxDesktop {
+public:
+    LinuxDesktop();
+    ~LinuxDesktop();
+    LinuxDesktop(const LinuxDesktop&) = delete;
+    LinuxDesktop& operator=(const LinuxDesktop&) = delete;
+
+    DesktopPorts ports();
+    KeyEventSource& keyEvents();
+    HotKeyGrabber& hotKeys();
+
+private:
+    std::shared_ptr<XcbConnection> m_connection;
+    std::unique_ptr<AtspiAccessibility> m_accessibility;
+    std::unique_ptr<QtClipboard> m_clipboard;
+    std::unique_ptr<XTestKeyboard> m_keyboard;
+    std::unique_ptr<X11WindowFocus> m_focus;
+    std::unique_ptr<QtEventPump> m_pump;
+    std::unique_ptr<XInputKeyEventSource> m_keyEvents;
+    std::unique_ptr<XcbHotKeyGrabber> m_hotKeys;
+};
+
+} // namespace quenza

@@ -1,0 +1,75 @@
+#include "system/linux/XcbConnection.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstring>
+
+namespace quenza {
+
+std::unique_ptr<XcbConnection> XcbConnection::open()
+{
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+        xcb_screen_next(&screens);
+    if (screens.rem == 0) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return std::unique_ptr<XcbConnection>(new XcbConnection(connection, screens.data->root));
+}
+
+XcbConnection::XcbConnection(xcb_connection_t* connection, xcb_window_t root)
+    : m_connection(connection), m_root(root),
+      m_notifier(new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read, this))
+{
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] { dispatch(true); });
+}
+
+XcbConnection::~XcbConnection()
+{
+    delete m_notifier;
+    xcb_disconnect(m_connection);
+}
+
+xcb_atom_t XcbConnection::atom(const char* name)
+{
+    const auto cookie = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const XcbPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr));
+    dispatchQueuedSoon();
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+void XcbConnection::dispatchQueuedSoon()
+{
+    if (m_dispatchQueued)
+        return;
+    m_dispatchQueued = true;
+    QTimer::singleShot(0, this, [this] { dispatch(false); });
+}
+
+void XcbConnection::dispatch(bool readSocket)
+{
+    m_dispatchQueued = false;
+    if (xcb_connection_has_error(m_connection)) {
+        m_notifier->setEnabled(false); // the server is gone; nothing more will come
+        return;
+    }
+    while (true) {
+        XcbPointer<xcb_generic_event_t> event(readSocket ? xcb_poll_for_event(m_connection)
+                                                         : xcb_poll_for_queued_event(m_connection));
+        if (!event)
+            break;
+        readSocket = false; // one read of the socket, then what it brought along
+        if (m_handler)
+            m_handler(*event);
+    }
+}
+
+} // namespace quenza

@@ -1,0 +1,238 @@
+#include "panel/FloatingPanelController.h"
+#include "PanelSessionFixture.h"
+#include "panel/FloatingPanel.h"
+#include "panel/HoverButton.h"
+#include "panel/PanelFooter.h"
+#include "panel/PanelPopover.h"
+#include "panel/TranslationPanelView.h"
+#include "support/LocalHttpServer.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quenza;
+using namespace quenza::test;
+using namespace std::chrono_literals;
+using Phase = TranslationViewModel::Phase;
+
+namespace {
+
+class FloatingPanelControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.useCustomService(server.url());
+        f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
+        screen = QRectF(QGuiApplication::primaryScreen()->availableGeometry());
+    }
+
+    FloatingPanelController& controller()
+    {
+        if (!m_controller) {
+            FloatingPanelController::Environment environment;
+            environment.pointerPosition = [this] { return pointer; };
+            m_controller = std::make_unique<FloatingPanelController>(f.session, f.settings, environment);
+        }
+        return *m_controller;
+    }
+
+    QPoint panelPosition() const { return m_controller->panel()->pos(); }
+
+    LocalHttpServer server;
+    PanelSessionFixture f;
+    QPointF pointer{200, 150};
+    QRectF screen;
+    std::unique_ptr<FloatingPanelController> m_controller;
+};
+
+TEST_F(FloatingPanelControllerTest, ASelectionPanelWithoutRectangleHangsBelowThePointer)
+{
+    server.enqueue(LocalHttpServer::Reply::silent());
+    f.session.setSource(QStringLiteral("hello"), false, std::nullopt);
+    controller().show(PanelMode::selection, std::nullopt);
+    FloatingPanel* panel = controller().panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->size(), QSize(360, 140));
+    EXPECT_EQ(panelPosition(), QPoint(200, 162));
+}
+
+TEST_F(FloatingPanelControllerTest, PlacementKeepsThePanelInsideTheVisibleScreen)
+{
+    struct Case {
+        const char* name;
+        PanelMode mode;
+        std::optional<QRectF> near;
+        QPoint expected;
+    };
+    const int right = int(screen.left() + screen.width());
+    const int bottom = int(screen.top() + screen.height());
+    const int top = int(screen.top());
+    for (const Case& c : {
+             Case{"belowSelection", PanelMode::selection, QRectF(100, 100, 50, 20), {100, 126}},
+             Case{"composeBelowSelection", PanelMode::compose, QRectF(100, 100, 50, 20), {100, 126}},
+             Case{"rightEdge", PanelMode::selection, QRectF(right - 20, 100, 10, 10), {right - 360 - 8, 116}},
+             Case{"bottomEdge",
+                  PanelMode::selection,
+                  QRectF(100, bottom - 10, 10, 10),
+                  {100, bottom - 140 - 8}},
+             Case{"composeAtBottom",
+                  PanelMode::compose,
+                  QRectF(100, bottom - 10, 10, 10),
+                  {100, bottom - 240 - 8}},
+             Case{"aboveTheTop", PanelMode::selection, QRectF(100, top - 200, 10, 10), {100, top + 8}},
+         }) {
+        controller().show(c.mode, c.near);
+        EXPECT_EQ(panelPosition(), c.expected) << c.name;
+        EXPECT_EQ(controller().panel()->height(), c.mode == PanelMode::selection ? 140 : 240) << c.name;
+        EXPECT_EQ(controller().lastRect(), c.near) << c.name;
+    }
+}
+
+TEST_F(FloatingPanelControllerTest, ShowingAgainReusesTheWindowWithAFreshView)
+{
+    f.reuseFromHistory(QStringLiteral("你好"));
+    f.settings.setUseCustomBackend(false);
+    f.acceptFeedback();
+    f.session.setSource(QStringLiteral("hello"), false, std::nullopt);
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    FloatingPanel* panel = controller().panel();
+    QPointer<TranslationPanelView> first = controller().view();
+    first->setShowFeedback(true);
+    ASSERT_TRUE(first->feedbackPopover()->isVisible());
+
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    EXPECT_EQ(controller().panel(), panel);
+    EXPECT_NE(controller().view(), first.data());
+    EXPECT_FALSE(controller().view()->showFeedback());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(FloatingPanelControllerTest, TheWindowFollowsTheContentHeightOnALaterTurn)
+{
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    FloatingPanel* panel = controller().panel();
+    // Let the view's own first report pass.
+    QTest::qWait(10);
+
+    struct Case {
+        qreal content;
+        int expected;
+    };
+    const int cap = int(0.7 * screen.height());
+    for (const Case& c :
+         {Case{260, 260}, Case{40, 100}, Case{102, 102}, Case{101, 102}, Case{103, 102}, Case{5000, cap}}) {
+        const int before = panel->height();
+        controller().applyDynamicHeight(c.content);
+        EXPECT_EQ(panel->height(), before) << "never inside the report";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel->height(), c.expected) << c.content;
+        EXPECT_EQ(panelPosition(), QPoint(100, 116)) << "the top edge stays at the anchor";
+    }
+}
+
+TEST_F(FloatingPanelControllerTest, FocusLossHidesByModeInputPinAndPreference)
+{
+    struct Case {
+        const char* name;
+        PanelMode mode;
+        QString input;
+        bool pinned;
+        bool preference;
+        bool hides;
+    };
+    for (const Case& c : {
+             Case{"selection", PanelMode::selection, QStringLiteral("hello"), false, true, true},
+             Case{"emptyCompose", PanelMode::compose, QStringLiteral(" \n"), false, true, true},
+             Case{"composeWithText", PanelMode::compose, QStringLiteral("draft"), false, true, false},
+             Case{"replyWithText", PanelMode::reply, QStringLiteral("draft"), false, true, false},
+             Case{"emptyReply", PanelMode::reply, QString(), false, true, true},
+             Case{"pinnedSelection", PanelMode::selection, QStringLiteral("hello"), true, true, false},
+             Case{"preferenceOff", PanelMode::selection, QStringLiteral("hello"), false, false, false},
+         }) {
+        f.settings.setCloseOnResignFocus(c.preference);
+        f.session.setPinned(c.pinned);
+        f.reuseFromHistory(QStringLiteral("你好"));
+        if (c.mode == PanelMode::selection) {
+            f.session.setSource(c.input, false, std::nullopt);
+        } else {
+            if (c.mode == PanelMode::reply)
+                f.session.prepareReply(QStringLiteral("msg"), Language::english);
+            else
+                f.session.prepareManualInput(false, std::nullopt);
+            f.session.setSourceText(c.input);
+        }
+        controller().show(c.mode, QRectF(100, 100, 10, 10));
+        controller().windowDidResignKey();
+        EXPECT_EQ(!controller().panel()->isVisible(), c.hides) << c.name;
+    }
+}
+
+TEST_F(FloatingPanelControllerTest, AnotherActiveWindowHidesASelectionPanel)
+{
+    f.reuseFromHistory(QStringLiteral("你好"));
+    f.session.setSource(QStringLiteral("hello"), false, std::nullopt);
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller().panel()));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !controller().panel()->isVisible(); }, 1000));
+}
+
+TEST_F(FloatingPanelControllerTest, EscapeAndCloseStopSpeechAndKeepTheRequestRunning)
+{
+    server.enqueue(LocalHttpServer::Reply::silent());
+    server.enqueue(LocalHttpServer::Reply::silent());
+    for (const bool useEscape : {true, false}) {
+        f.session.setSource(QStringLiteral("hello"), false, std::nullopt);
+        controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+        ASSERT_EQ(f.session.phase().kind(), Phase::loading);
+        const int stopsBefore = f.speech.engine().stopCount;
+        if (useEscape)
+            QTest::keyClick(controller().panel(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(controller().view()->closeButton(), Qt::LeftButton);
+        EXPECT_FALSE(controller().panel()->isVisible());
+        EXPECT_GT(f.speech.engine().stopCount, stopsBefore);
+        EXPECT_EQ(f.session.phase().kind(), Phase::loading);
+    }
+}
+
+TEST_F(FloatingPanelControllerTest, TheReplyRoadReopensBelowTheSameRectangle)
+{
+    f.reuseFromHistory(QStringLiteral("你好"));
+    f.session.setSource(QStringLiteral("Hello there"), false, std::nullopt);
+    ASSERT_EQ(f.session.detectedSource(), Language::english);
+    controller().show(PanelMode::selection, QRectF(300, 200, 40, 20));
+    TranslationPanelView* first = controller().view();
+    HoverButton* reply = first->footer()->replyButton();
+    ASSERT_TRUE(reply->isVisibleTo(first));
+
+    QTest::mouseClick(reply, Qt::LeftButton);
+    EXPECT_EQ(f.session.mode(), PanelMode::reply);
+    EXPECT_EQ(f.session.contextText(), u"Hello there");
+    EXPECT_EQ(f.session.effectiveTarget(), Language::english);
+    EXPECT_EQ(f.session.sourceText(), QString());
+    EXPECT_NE(controller().view(), first);
+    EXPECT_EQ(controller().panel()->height(), 240);
+    EXPECT_EQ(panelPosition(), QPoint(300, 226));
+}
+
+TEST_F(FloatingPanelControllerTest, AfterAShowWithoutRectangleTheReplyFollowsThePointer)
+{
+    f.reuseFromHistory(QStringLiteral("你好"));
+    f.session.setSource(QStringLiteral("Hello there"), false, std::nullopt);
+    controller().show(PanelMode::selection, std::nullopt);
+    pointer = QPointF(400, 300);
+    QTest::mouseClick(controller().view()->footer()->replyButton(), Qt::LeftButton);
+    EXPECT_EQ(panelPosition(), QPoint(400, 312));
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// Renders the panel in its main states under the session's X server, in the light and the dark
+// theme, and saves the screen around it as PNG files in the build folder, to be looked at.
+#include "PanelSessionFixture.h"
+#include "panel/FeedbackForm.h"
+#include "panel/FloatingPanel.h"
+#include "panel/FloatingPanelController.h"
+#include "panel/PanelFooter.h"
+#include "panel/PanelPopover.h"
+#include "panel/TranslationPanelView.h"
+#include "settings/AppEnvironment.h"
+#include "support/LocalHttpServer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quenza;
+using namespace quenza::test;
+using namespace std::chrono_literals;
+using Phase = TranslationViewModel::Phase;
+
+namespace {
+
+// A desktop-like backdrop, so the panel's translucency and corners show against something.
+class Backdrop : public QWidget {
+public:
+    Backdrop() : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(0, 0, 560, 760); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(0x4a, 0x6f, 0xa5));
+        gradient.setColorAt(1, QColor(0xc0, 0x8a, 0x5b));
+        painter.fillRect(rect(), gradient);
+        painter.setPen(QColor(255, 255, 255, 120));
+        painter.setFont(QFont(painter.font().family(), 11));
+        painter.drawText(QRect(40, 24, 480, 30), Qt::AlignLeft, QStringLiteral("Quarterly report — draft"));
+    }
+};
+
+struct Theme {
+    const char* name;
+};
+
+class PanelScreenshotTest : public ::testing::TestWithParam<Theme> {
+protected:
+    void SetUp() override
+    {
+        AppEnvironment::applyTheme(QString::fromUtf8(GetParam().name));
+        f.useCustomService(server.url());
+        f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
+        backdrop.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+        FloatingPanelController::Environment environment;
+        environment.pointerPosition = [] { return QPointF(60, 60); };
+        controller = std::make_unique<FloatingPanelController>(f.session, f.settings, environment);
+    }
+
+    void TearDown() override
+    {
+        if (controller)
+            controller->hide();
+        AppEnvironment::applyTheme(QStringLiteral("light"));
+    }
+
+    void showPanel(PanelMode mode) { controller->show(mode, QRectF(40, 30, 200, 18)); }
+
+    // Waits for the window to settle at its content height, then saves the screen around it.
+    void save(const QString& state)
+    {
+        QTest::qWait(150);
+        FloatingPanel* panel = controller->panel();
+        ASSERT_TRUE(panel && panel->isVisible());
+        QRect shown = panel->frameGeometry();
+        if (PanelPopover* popover = controller->view()->feedbackPopover(); popover && popover->isVisible())
+            shown |= popover->frameGeometry();
+        const QRect area = shown.adjusted(-24, -24, 24, 24);
+        const QPixmap shot =
+            QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        ASSERT_FALSE(shot.isNull());
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(folder);
+        const QString file =
+            QStringLiteral("%1/panel-%2-%3.png").arg(folder, state, QString::fromUtf8(GetParam().name));
+        ASSERT_TRUE(shot.save(file)) << file.toStdString();
+        // The rounded corner shows the backdrop, not a black square.
+        const QImage image = shot.toImage();
+        const QColor corner = image.pixelColor(24 + 1, 24 + 1);
+        EXPECT_GT(corner.red() + corner.green() + corner.blue(), 120) << state.toStdString();
+    }
+
+    void typeSource(const QString& text)
+    {
+        QPlainTextEdit* editor = controller->view()->sourceEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->insertPlainText(text);
+    }
+
+    LocalHttpServer server;
+    PanelSessionFixture f;
+    Backdrop backdrop;
+    std::unique_ptr<FloatingPanelController> controller;
+};
+
+TEST_P(PanelScreenshotTest, SelectionStreaming)
+{
+    LocalHttpServer::Reply reply(200);
+    reply.header("Content-Type", "text/event-stream");
+    reply.piece(PanelSessionFixture::streamEvent(QStringLiteral("请在周五之前把报告")));
+    server.enqueue(reply.stall());
+    f.session.setSource(QStringLiteral("Could you send me the report by Friday?"), true, std::nullopt);
+    showPanel(PanelMode::selection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.phase().kind() == Phase::streaming; }, 5000));
+    save(QStringLiteral("selection-streaming"));
+}
+
+TEST_P(PanelScreenshotTest, SelectionDoneWithReadingAndBackTranslation)
+{
+    f.reuseFromHistory(QStringLiteral("本日午後三時から会議を行いますので、時間通りにご参加ください。"));
+    f.session.setSource(QStringLiteral("今天下午三点开会，请准时参加。"), true, std::nullopt);
+    LocalHttpServer::Reply back(200);
+    back.header("Content-Type", "text/event-stream");
+    back.piece(PanelSessionFixture::streamEvent(QStringLiteral("今天下午三点开会，请准时参加。")));
+    server.enqueue(back.piece(PanelSessionFixture::doneEvent()));
+    f.scheduler.advance(1s);
+    showPanel(PanelMode::selection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.session.backTranslation().isEmpty(); }, 5000));
+    save(QStringLiteral("selection-done"));
+}
+
+TEST_P(PanelScreenshotTest, SelectionError)
+{
+    server.enqueue(LocalHttpServer::Reply(401).body("{\"error\":\"invalid key\"}"));
+    f.session.setSource(QStringLiteral("Could you send me the report by Friday?"), false, std::nullopt);
+    showPanel(PanelMode::selection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.phase().kind() == Phase::error; }, 5000));
+    save(QStringLiteral("selection-error"));
+}
+
+TEST_P(PanelScreenshotTest, ComposeWithoutLiveTranslation)
+{
+    f.session.prepareManualInput(false, std::nullopt);
+    showPanel(PanelMode::compose);
+    typeSource(QStringLiteral("明天上午十点可以开会吗？"));
+    save(QStringLiteral("compose"));
+}
+
+TEST_P(PanelScreenshotTest, ComposeWithLiveTranslation)
+{
+    f.settings.setLiveTranslate(true);
+    f.reuseFromHistory(QStringLiteral("明日の午前十時に会議できますか？"));
+    f.session.prepareManualInput(false, std::nullopt);
+    showPanel(PanelMode::compose);
+    typeSource(QStringLiteral("明天上午十点可以开会吗？"));
+    f.scheduler.advance(1s);
+    ASSERT_EQ(f.session.phase().kind(), Phase::done);
+    save(QStringLiteral("compose-live"));
+}
+
+TEST_P(PanelScreenshotTest, Reply)
+{
+    f.session.prepareReply(QStringLiteral("Could you send me the report by Friday?"), Language::english);
+    showPanel(PanelMode::reply);
+    typeSource(QStringLiteral("好的，我周四发给你。"));
+    LocalHttpServer::Reply reply(200);
+    reply.header("Content-Type", "text/event-stream");
+    reply.piece(PanelSessionFixture::streamEvent(QStringLiteral("Sure, I'll send it to you on Thursday.")));
+    reply.piece(PanelSessionFixture::usageEvent(310, 12));
+    server.enqueue(reply.piece(PanelSessionFixture::doneEvent()));
+    f.session.translateNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.lastTokens().has_value(); }, 5000));
+    save(QStringLiteral("reply"));
+}
+
+TEST_P(PanelScreenshotTest, FeedbackPopover)
+{
+    f.settings.setUseCustomBackend(false);
+    f.acceptFeedback();
+    f.reuseFromHistory(QStringLiteral("请在周五之前把报告发给我。"));
+    f.session.setSource(QStringLiteral("Could you send me the report by Friday?"), false, std::nullopt);
+    showPanel(PanelMode::selection);
+    QTest::qWait(100);
+    controller->view()->setShowFeedback(true);
+    ASSERT_TRUE(controller->view()->feedbackPopover()->isVisible());
+    save(QStringLiteral("feedback"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, PanelScreenshotTest, ::testing::Values(Theme{"light"}, Theme{"dark"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "panel/FloatingPanel.h"
+#include "panel/GlassPanelBackground.h"
+#include "panel/HoverButton.h"
+#include "panel/PanelIcon.h"
+#include "panel/PanelText.h"
+
+#include <QEnterEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QRegion>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quenza;
+
+namespace {
+
+TEST(HoverButtonTest, HighlightsWhileHoveredOrActive)
+{
+    HoverButton button(PanelSymbol::copy);
+    button.show();
+    // The 22 × 18 icon frame plus 3 points on every side.
+    EXPECT_EQ(button.sizeHint(), QSize(28, 24));
+    EXPECT_FALSE(button.showsHighlight());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(button.showsHighlight());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&button, &leave);
+    EXPECT_FALSE(button.showsHighlight());
+    button.setActive(true);
+    EXPECT_TRUE(button.showsHighlight());
+    QCoreApplication::sendEvent(&button, &enter);
+    QCoreApplication::sendEvent(&button, &leave);
+    EXPECT_TRUE(button.showsHighlight());
+}
+
+TEST(PanelIconTest, EverySymbolDrawsSomething)
+{
+    for (int raw = 0; raw <= static_cast<int>(PanelSymbol::arrowTurnDownRight); ++raw) {
+        const auto symbol = static_cast<PanelSymbol>(raw);
+        for (const QIcon& icon :
+             {PanelIcon::icon(symbol, Qt::black), PanelIcon::drawnIcon(symbol, Qt::black)}) {
+            const QImage image = icon.pixmap(QSize(16, 16), 1.0).toImage();
+            ASSERT_FALSE(image.isNull()) << raw;
+            int painted = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    painted += qAlpha(image.pixel(x, y)) > 0;
+            EXPECT_GT(painted, 8) << "symbol " << raw;
+        }
+    }
+}
+
+TEST(GlassPanelBackgroundTest, TheBorderLiesInsideTheOutline)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    GlassPanelBackground::paint(painter, QRectF(0, 0, 100, 60), 24, palette);
+    painter.end();
+    // Outside the rounded corner nothing is drawn; along the straight edges the outermost pixel
+    // carries the 1-point border, darker than the fill beside it.
+    EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0);
+    EXPECT_GT(qAlpha(image.pixel(50, 0)), 0);
+    EXPECT_LT(qRed(image.pixel(50, 0)), qRed(image.pixel(50, 2)));
+    EXPECT_EQ(qRed(image.pixel(50, 2)), qRed(image.pixel(50, 30)));
+
+    const QRegion mask = GlassPanelBackground::mask(QSize(100, 60), 24);
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+    EXPECT_TRUE(mask.contains(QPoint(50, 0)));
+    EXPECT_TRUE(mask.contains(QPoint(50, 30)));
+}
+
+TEST(FloatingPanelTest, EscapeRunsTheCancelCallbackOnly)
+{
+    FloatingPanel panel;
+    int cancelled = 0;
+    panel.onCancel = [&] { ++cancelled; };
+    panel.resize(360, 140);
+    panel.show();
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(panel.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST(FloatingPanelTest, ANewContentViewReplacesTheOldOne)
+{
+    FloatingPanel panel;
+    QPointer<QWidget> first = new QWidget;
+    panel.setContentView(first);
+    auto* second = new QWidget;
+    panel.setContentView(second);
+    EXPECT_EQ(panel.contentView(), second);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST(FloatingPanelTest, WithoutCompositingTheWindowIsCutToItsRoundedShape)
+{
+    FloatingPanel panel;
+    panel.resize(360, 140);
+    panel.setShapeMasked(true);
+    EXPECT_FALSE(panel.mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(panel.mask().contains(QPoint(180, 70)));
+    panel.setShapeMasked(false);
+    EXPECT_TRUE(panel.mask().isEmpty());
+}
+
+TEST(PanelTextTest, KeyHintsNameTheControlKey)
+{
+    EXPECT_EQ(PanelText::withDesktopKeys(QStringLiteral("⌘↩ 替换原文")), u"Ctrl+↩ 替换原文");
+    EXPECT_EQ(PanelText::withDesktopKeys(QStringLiteral("Ctrl+↩ Replace")), u"Ctrl+↩ Replace");
+}
+
+} // namespace
