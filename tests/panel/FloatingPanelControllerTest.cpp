@@ -8,6 +8,7 @@
 #include "support/LocalHttpServer.h"
 
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -203,6 +204,18 @@ TEST_F(FloatingPanelControllerTest, EscapeAndCloseStopSpeechAndKeepTheRequestRun
         EXPECT_GT(f.speech.engine().stopCount, stopsBefore);
         EXPECT_EQ(f.session.phase().kind(), Phase::loading);
     }
+}
+
+TEST_F(FloatingPanelControllerTest, EscapeInTheInputEditorHidesThePanel)
+{
+    f.session.prepareManualInput(false, std::nullopt);
+    controller().show(PanelMode::compose, QRectF(100, 100, 10, 10));
+    QPlainTextEdit* editor = controller().view()->sourceEditor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+    QTest::keyClicks(editor, QStringLiteral("draft"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(controller().panel()->isVisible());
+    EXPECT_EQ(f.session.sourceText(), u"draft");
 }
 
 TEST_F(FloatingPanelControllerTest, TheReplyRoadReopensBelowTheSameRectangle)
