@@ -497,6 +497,8 @@ TEST(TranslationError, MappingOfNetworkFailures)
         {E::TemporaryNetworkFailureError, TranslationError::cannotConnect(), true},
         {E::NetworkSessionFailedError, TranslationError::cannotConnect(), true},
         {E::HostNotFoundError, TranslationError::cannotConnect(), false},
+        // No route to the host: what a machine without a network gets.
+        {E::UnknownNetworkError, TranslationError::cannotConnect(), true},
         {E::SslHandshakeFailedError, TranslationError::network(QStringLiteral("why")), false},
         {E::OperationCanceledError, TranslationError::network(QStringLiteral("why")), false},
         {E::ProtocolUnknownError, TranslationError::network(QStringLiteral("why")), false},
