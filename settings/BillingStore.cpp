@@ -8,6 +8,17 @@
 
 namespace quenza {
 
+namespace {
+
+// The reply decides what the desktop opens: only a web page goes to the browser, never a local
+// file or another program's URL scheme.
+bool isWebPage(const QUrl& url)
+{
+    return url.scheme() == u"https" || url.scheme() == u"http";
+}
+
+} // namespace
+
 BillingStore::BillingStore(BaseURLProvider baseURLProvider, TokenProvider tokenProvider,
                            QNetworkAccessManager& network, UrlOpener openUrl, QObject* parent)
     : QObject(parent), m_baseURLProvider(std::move(baseURLProvider)),
@@ -85,7 +96,9 @@ void BillingStore::openPage(Page page, Done done)
     run([&](const BillingService& service, std::function<void()> release) {
         auto opened = [this, release, done](const std::expected<QUrl, AuthError>& result) {
             release();
-            if (result) {
+            if (result && !isWebPage(*result)) {
+                setErrorText(AuthError::invalidResponse().errorDescription());
+            } else if (result) {
                 if (m_openUrl)
                     (void)m_openUrl(*result);
             } else {

@@ -1,7 +1,7 @@
 #include "system/linux/QtMicrophoneInput.h"
 
-#include <QAudioSource>
 #include <QAudioDevice>
+#include <QAudioSource>
 #include <QMediaDevices>
 
 #include <cstring>

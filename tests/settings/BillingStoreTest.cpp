@@ -144,6 +144,23 @@ TEST_F(BillingStoreTest, CheckoutAndPortalOpenTheReturnedPage)
     EXPECT_EQ(loading.count(), 0) << "pages never touch the loading flag";
 }
 
+TEST_F(BillingStoreTest, OnlyWebPagesAreHandedToTheDesktop)
+{
+    // The reply names what the desktop opens: a local file or another program's scheme is refused.
+    for (const char* url :
+         {"file:///tmp/run-me.desktop", "quenza://auth?token=forged", "smb://host/share", "mailto:a@b.c"}) {
+        SCOPED_TRACE(url);
+        m_server.enqueue(LocalHttpServer::Reply(200).body(R"({"url":")" + QByteArray(url) + R"("})"));
+        await([&](auto done) { m_store.openPortal(done); });
+        EXPECT_TRUE(m_opened.isEmpty());
+        EXPECT_EQ(m_store.errorText(), QStringLiteral("登录服务响应异常，请重试。"));
+    }
+    m_server.enqueue(LocalHttpServer::Reply(200).body(R"({"url":"HTTP://pay.example/portal"})"));
+    await([&](auto done) { m_store.openPortal(done); });
+    EXPECT_EQ(m_opened, (QList<QUrl>{QUrl(QStringLiteral("http://pay.example/portal"))}));
+    EXPECT_EQ(m_store.errorText(), std::nullopt);
+}
+
 TEST_F(BillingStoreTest, ARefusedConnectionIsANetworkError)
 {
     BillingStore store(

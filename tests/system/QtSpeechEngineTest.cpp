@@ -112,4 +112,22 @@ TEST_F(InstalledEngines, StoppingEndsTheSpeechAtOnce)
     QTRY_VERIFY_WITH_TIMEOUT(!speech.isSpeaking(), 2000);
 }
 
+TEST_F(InstalledEngines, SpeakingAgainReplacesTheRunningSpeechAndStaysSpeaking)
+{
+    for (const char* engine : {"flite", "speechd"}) {
+        if (!has(engine))
+            continue;
+        SpeechService speech(std::make_unique<QtSpeechEngine>(QStringList{QString::fromLatin1(engine)}));
+        const QString text =
+            QStringLiteral("A first sentence that takes a few seconds to say, slowly and clearly.");
+        speech.speak(text, QStringLiteral("en-US"), {}, 0.3);
+        QTRY_VERIFY_WITH_TIMEOUT(speech.isSpeaking(), 20000);
+        speech.speak(text, QStringLiteral("en-US"), {}, 0.3);
+        QTest::qWait(300);
+        EXPECT_TRUE(speech.isSpeaking()) << engine;
+        speech.stopSpeaking();
+        QTRY_VERIFY_WITH_TIMEOUT(!speech.isSpeaking(), 2000);
+    }
+}
+
 } // namespace

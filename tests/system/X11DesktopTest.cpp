@@ -15,7 +15,9 @@
 #include "support/TextAppProcess.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -164,6 +166,25 @@ TEST_F(X11Desktop, CopiesThroughTheClipboardWhenAccessibilityGivesNothingAndRest
     EXPECT_EQ(selection.text, QStringLiteral("me"));
     EXPECT_EQ(selection.focusedEditable, std::nullopt);
     EXPECT_EQ(app.clipboardDigest(), before);
+}
+
+TEST_F(X11Desktop, TheCopyFollowsTheReleaseOfTheHotKeysModifiers)
+{
+    ASSERT_EQ(app.command(QStringLiteral("set-field held keys")), "ok");
+    ASSERT_EQ(app.command(QStringLiteral("select-field 5 4")), "ok");
+    // Still holding Control and Alt of the hot key when the capture starts.
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt")}));
+    ASSERT_TRUE(ports.keyboard.modifiersHeld());
+    QProcess release;
+    QTimer::singleShot(120, [&] {
+        release.start(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("ctrl+alt")});
+    });
+
+    test::FakeAccessibility nothing;
+    const Selection selection = SelectionService::capture(portsWith(nothing));
+    release.waitForFinished(5000);
+
+    EXPECT_EQ(selection.text, QStringLiteral("keys"));
 }
 
 TEST_F(X11Desktop, AnEmptyClipboardStaysEmptyAfterACopy)
