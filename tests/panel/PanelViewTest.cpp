@@ -551,7 +551,9 @@ TEST_F(PanelViewTest, TheFeedbackFormFollowsTheReportPhase)
     EXPECT_TRUE(form->failureLabel()->isVisibleTo(form));
     EXPECT_TRUE(form->submitButton()->isEnabled());
 
-    QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+    // Return is the form's default action.
+    QTest::keyClick(form->reasonPicker(), Qt::Key_Return);
+    EXPECT_EQ(f.feedbackCount(), 2);
     f.finishFeedback(true);
     EXPECT_TRUE(form->thanksPage()->isVisibleTo(form));
     EXPECT_FALSE(form->formPage()->isVisibleTo(form));
@@ -563,7 +565,7 @@ TEST_F(PanelViewTest, TheFeedbackFormFollowsTheReportPhase)
     QTest::mouseClick(report, Qt::LeftButton);
     form = v.feedbackForm();
     EXPECT_TRUE(form->thanksPage()->isVisibleTo(form));
-    QTest::mouseClick(form->doneButton(), Qt::LeftButton);
+    QTest::keyClick(form, Qt::Key_Return);
     EXPECT_FALSE(v.feedbackPopover()->isVisible());
     EXPECT_EQ(f.session.feedbackPhase(), FeedbackPhase::idle);
 }
