@@ -111,17 +111,32 @@ protected:
     }
 
     // Captures without accessibility (so the copy is due right after the first wait) while
-    // the held keys are let go 120 ms in.
-    Selection captureWhileReleasing(const QString& keys)
+    // the held keys are let go 120 ms in; counts how often the capture looked at the keys.
+    Selection captureWhileReleasing(const QString& keys, int* keyChecks = nullptr)
     {
+        struct CountingKeyboard final : SyntheticKeyboard {
+            SyntheticKeyboard& keyboard;
+            mutable int checks = 0;
+            explicit CountingKeyboard(SyntheticKeyboard& real) : keyboard(real) {}
+            bool modifiersHeld() const override
+            {
+                ++checks;
+                return keyboard.modifiersHeld();
+            }
+            bool sendCopy() override { return keyboard.sendCopy(); }
+            bool sendPaste() override { return keyboard.sendPaste(); }
+        } counting(ports.keyboard);
         QProcess release;
         QTimer::singleShot(120, [&] {
             release.start(QStringLiteral("xdotool"), {QStringLiteral("keyup"), keys});
         });
         test::FakeAccessibility nothing;
         nothing.front.reset();
-        const Selection selection = SelectionService::capture(portsWith(nothing));
+        const Selection selection =
+            SelectionService::capture({nothing, ports.clipboard, counting, ports.focus, ports.pump});
         release.waitForFinished(5000);
+        if (keyChecks)
+            *keyChecks = counting.checks;
         return selection;
     }
 
@@ -190,7 +205,10 @@ TEST_F(X11Desktop, TheCopyFollowsTheReleaseOfTheHotKeysModifiers)
     // Still holding Control and Alt of the hot key when the capture starts.
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt")}));
     ASSERT_TRUE(ports.keyboard.modifiersHeld());
-    EXPECT_EQ(captureWhileReleasing(QStringLiteral("ctrl+alt")).text, QStringLiteral("keys"));
+    int keyChecks = 0;
+    EXPECT_EQ(captureWhileReleasing(QStringLiteral("ctrl+alt"), &keyChecks).text, QStringLiteral("keys"));
+    // The wait looks at the keys at each 20 ms step, not as fast as the server answers.
+    EXPECT_LT(keyChecks, 30);
 }
 
 TEST_F(X11Desktop, TheCopyWaitsForTheHotKeysOwnKeyToo)
