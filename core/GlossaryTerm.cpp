@@ -26,8 +26,12 @@ std::optional<GlossaryTerm> GlossaryTerm::fromJson(const QJsonValue& value)
     const QJsonValue ja = object.value(QStringLiteral("ja"));
     if (!id.isString() || !zh.isString() || !ja.isString())
         return std::nullopt;
-    const QUuid uuid = QUuid::fromString(id.toString());
-    if (uuid.isNull() || id.toString().size() != 36)
+    const QString idText = id.toString();
+    if (idText.size() != 36)
+        return std::nullopt;
+    // QUuid gives the nil id for text it cannot read, but the nil id written out is a valid id.
+    const QUuid uuid = QUuid::fromString(idText);
+    if (uuid.isNull() && idText != QLatin1StringView("00000000-0000-0000-0000-000000000000"))
         return std::nullopt;
     return GlossaryTerm{uuid, zh.toString(), ja.toString()};
 }

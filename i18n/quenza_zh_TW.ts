@@ -374,6 +374,7 @@
         </message>
         <message>
             <source>⌘↩</source>
+            <extracomment>shortcut shown beside the translate button</extracomment>
             <translation>Ctrl+↩</translation>
         </message>
     </context>

@@ -156,4 +156,22 @@ bool FeedbackForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void FeedbackForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        runDefaultAction();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FeedbackForm::runDefaultAction()
+{
+    if (m_thanks->isVisibleTo(this))
+        close();
+    else
+        submit();
+}
+
 } // namespace quenza

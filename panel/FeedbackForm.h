@@ -34,10 +34,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void close();
     void submit();
+    // Return: "提交" on the form, "完成" on the thanks.
+    void runDefaultAction();
     void fitCommentHeight();
 
     TranslationViewModel& m_viewModel;

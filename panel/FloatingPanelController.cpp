@@ -7,6 +7,7 @@
 #include "panel/TranslationViewModel.h"
 #include "settings/SettingsStore.h"
 #include "system/SpeechService.h"
+#include "system/WindowCompositing.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -29,8 +30,7 @@ FloatingPanelController::Environment defaultEnvironment()
 {
     return {
         .pointerPosition = [] { return QPointF(QCursor::pos()); },
-        // Without a way to ask, assume none: a cut shape is safe on every display.
-        .compositing = [] { return false; },
+        .compositing = [] { return WindowCompositing::isActive(); },
     };
 }
 

@@ -1,6 +1,7 @@
 #include "panel/PanelPopover.h"
 
 #include "panel/GlassPanelBackground.h"
+#include "system/WindowCompositing.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -68,8 +69,9 @@ void PanelPopover::hideEvent(QHideEvent* event)
 void PanelPopover::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    // Popups get no compositing guarantee either; a mask keeps their corners clean.
-    setMask(GlassPanelBackground::mask(size(), kCornerRadius));
+    // Without compositing the transparent corners would show black.
+    if (!WindowCompositing::isActive())
+        setMask(GlassPanelBackground::mask(size(), kCornerRadius));
 }
 
 } // namespace quenza

@@ -194,6 +194,20 @@ void TranslationPanelView::buildComposeInput(QBoxLayout* column)
     m_translateButton = new QPushButton(this);
     m_translateButton->setAutoDefault(false);
     m_translateButton->setFocusPolicy(Qt::NoFocus);
+    // The title and, beside it, the key hint in the secondary colour.
+    auto* label = new QHBoxLayout(m_translateButton);
+    label->setContentsMargins(12, 3, 12, 3);
+    label->setSpacing(6);
+    m_translateTitle = new QLabel(m_translateButton);
+    m_translateKeyHint = new QLabel(PanelText::withDesktopKeys(
+                                        //: shortcut shown beside the translate button
+                                        tr("⌘↩")),
+                                    m_translateButton);
+    PanelStyle::setTextColor(*m_translateKeyHint, PanelStyle::secondary(palette()));
+    for (QLabel* part : {m_translateTitle, m_translateKeyHint}) {
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->addWidget(part);
+    }
     connect(m_translateButton, &QPushButton::clicked, this, [this] { m_viewModel.translateNow(); });
     column->addWidget(m_translateButton, 0, Qt::AlignLeft);
 
@@ -378,10 +392,10 @@ void TranslationPanelView::refreshComposeInput()
     m_translateButton->setVisible(!m_viewModel.settings().liveTranslate() &&
                                   m_viewModel.translatedText().isEmpty());
     m_translateButton->setEnabled(!translating && !m_viewModel.sourceText().trimmed().isEmpty());
-    m_translateButton->setText(translating ? tr("翻译中…")
-                                           : tr("翻译") + QStringLiteral("  ") +
-                                                 //: shortcut shown beside the translate button
-                                                 PanelText::withDesktopKeys(tr("⌘↩")));
+    m_translateTitle->setText(translating ? tr("翻译中…") : tr("翻译"));
+    m_translateKeyHint->setVisible(!translating);
+    m_translateButton->setAccessibleName(m_translateTitle->text());
+    m_translateButton->setMinimumSize(m_translateButton->layout()->sizeHint());
 }
 
 void TranslationPanelView::syncEditorFromSession()

@@ -60,6 +60,8 @@ public:
     QLabel* voiceErrorLabel() const { return m_voiceErrorLabel; }
     QPushButton* voiceSettingsButton() const { return m_voiceSettingsButton; }
     QPushButton* translateButton() const { return m_translateButton; }
+    QLabel* translateTitle() const { return m_translateTitle; }
+    QLabel* translateKeyHint() const { return m_translateKeyHint; }
     QWidget* resultSection() const { return m_resultSection; }
     ResultArea* resultArea() const { return m_resultArea; }
     PanelFooter* footer() const { return m_footer; }
@@ -123,6 +125,8 @@ private:
     QLabel* m_voiceErrorLabel = nullptr;
     QPushButton* m_voiceSettingsButton = nullptr;
     QPushButton* m_translateButton = nullptr;
+    QLabel* m_translateTitle = nullptr;
+    QLabel* m_translateKeyHint = nullptr;
     QWidget* m_resultSection = nullptr;
     ResultArea* m_resultArea = nullptr;
     PanelFooter* m_footer = nullptr;

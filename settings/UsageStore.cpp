@@ -40,7 +40,8 @@ void UsageStore::record(const TokenUsage& usage)
     m_completionTokens = saturatingAdd(m_completionTokens, usage.completionTokens);
     emit completionTokensChanged();
     QList<std::pair<QString, UserDefaults::Value>> values = counters();
-    if (!m_defaults.date(kSince))
+    // Only where nothing is stored: an entry of another kind stays as it is.
+    if (!m_defaults.contains(kSince))
         values.append({kSince, m_since});
     m_defaults.set(values);
 }

@@ -43,6 +43,7 @@ TEST(GlossaryTermTest, Decoding)
         {R"({"id":"{0F8FAD5B-D9CB-469F-A165-70867728950E}","zh":"a","ja":"b"})", false},
         {R"({"id":"not-a-uuid","zh":"a","ja":"b"})", false},
         {R"({"id":"","zh":"a","ja":"b"})", false},
+        {R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950G","zh":"a","ja":"b"})", false},
     };
     for (const auto& c : cases) {
         const auto decoded = GlossaryTerm::fromJson(parse(c.json));
@@ -52,6 +53,13 @@ TEST(GlossaryTermTest, Decoding)
         }
     }
     EXPECT_FALSE(GlossaryTerm::fromJson(QJsonValue(QStringLiteral("x"))).has_value());
+
+    // The nil id is a valid id; a file holding one must not fail to load.
+    const auto nil =
+        GlossaryTerm::fromJson(parse(R"({"id":"00000000-0000-0000-0000-000000000000","zh":"a","ja":"b"})"));
+    ASSERT_TRUE(nil.has_value());
+    EXPECT_TRUE(nil->id.isNull());
+    EXPECT_EQ(GlossaryTerm::fromJson(nil->toJson()), nil);
 }
 
 TEST(GlossaryTermTest, EqualityAndFreshIds)

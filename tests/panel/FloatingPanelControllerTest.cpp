@@ -8,6 +8,8 @@
 #include "support/LocalHttpServer.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -203,6 +205,36 @@ TEST_F(FloatingPanelControllerTest, EscapeAndCloseStopSpeechAndKeepTheRequestRun
         EXPECT_GT(f.speech.engine().stopCount, stopsBefore);
         EXPECT_EQ(f.session.phase().kind(), Phase::loading);
     }
+}
+
+TEST_F(FloatingPanelControllerTest, EscapeInTheInputEditorHidesThePanel)
+{
+    f.session.prepareManualInput(false, std::nullopt);
+    controller().show(PanelMode::compose, QRectF(100, 100, 10, 10));
+    QPlainTextEdit* editor = controller().view()->sourceEditor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+    QTest::keyClicks(editor, QStringLiteral("draft"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(controller().panel()->isVisible());
+    EXPECT_EQ(f.session.sourceText(), u"draft");
+}
+
+TEST_F(FloatingPanelControllerTest, DraggingAnEmptySpotMovesTheWindow)
+{
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    TranslationPanelView* view = controller().view();
+    const QPoint start = panelPosition();
+    // Between the language menu and the pin button lies empty space.
+    const QPointF spot(view->width() / 2.0, 24);
+    ASSERT_EQ(view->childAt(spot.toPoint()), nullptr);
+    auto send = [&](QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, view->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+    };
+    send(QEvent::MouseButtonPress, spot, Qt::LeftButton);
+    send(QEvent::MouseMove, spot + QPointF(30, 40), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, spot + QPointF(30, 40), Qt::NoButton);
+    EXPECT_EQ(panelPosition(), start + QPoint(30, 40));
 }
 
 TEST_F(FloatingPanelControllerTest, TheReplyRoadReopensBelowTheSameRectangle)

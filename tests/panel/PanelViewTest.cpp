@@ -193,7 +193,9 @@ TEST_F(PanelViewTest, ComposeWithoutLiveTranslationTranslatesOnTheButtonOrContro
     EXPECT_FALSE(shown(v.resultSection(), &v));
     ASSERT_TRUE(shown(v.translateButton(), &v));
     EXPECT_FALSE(v.translateButton()->isEnabled());
-    EXPECT_EQ(v.translateButton()->text(), u"翻译  Ctrl+↩");
+    EXPECT_EQ(v.translateTitle()->text(), u"翻译");
+    EXPECT_TRUE(shown(v.translateKeyHint(), &v));
+    EXPECT_EQ(v.translateKeyHint()->text(), u"Ctrl+↩");
 
     QTest::keyClicks(v.sourceEditor(), QStringLiteral("   "));
     EXPECT_FALSE(v.translateButton()->isEnabled());
@@ -206,7 +208,8 @@ TEST_F(PanelViewTest, ComposeWithoutLiveTranslationTranslatesOnTheButtonOrContro
     QTest::keyClick(v.sourceEditor(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(f.session.phase().kind(), Phase::loading);
     EXPECT_EQ(v.sourceEditor()->toPlainText(), u"   hello");
-    EXPECT_EQ(v.translateButton()->text(), u"翻译中…");
+    EXPECT_EQ(v.translateTitle()->text(), u"翻译中…");
+    EXPECT_FALSE(shown(v.translateKeyHint(), &v));
     EXPECT_FALSE(v.translateButton()->isEnabled());
     EXPECT_TRUE(shown(v.headerSpinner(), &v));
     EXPECT_TRUE(server.waitForRequests(1));
@@ -457,6 +460,48 @@ TEST_F(PanelViewTest, AReplyPanelStartsWithItsBackgroundFilled)
     EXPECT_EQ(context->symbol(), PanelSymbol::textBubbleFill);
 }
 
+TEST_F(PanelViewTest, DictationWritesIntoTheEditorAndShowsItsErrors)
+{
+    f.session.prepareManualInput(false, std::nullopt);
+    TranslationPanelView& v = makeView();
+    QTest::keyClicks(v.sourceEditor(), QStringLiteral("Hi "));
+    FakeSpeechRecognizer& recognizer = f.speechInput.recognizer();
+    // Listening until the recognizer has its task: the permissions are asked first.
+    auto startDictation = [&] {
+        const int tasks = recognizer.taskCount;
+        QTest::mouseClick(v.micButton(), Qt::LeftButton);
+        return QTest::qWaitFor([&] { return recognizer.taskCount > tasks; }, 2000);
+    };
+    ASSERT_TRUE(startDictation());
+    EXPECT_TRUE(v.micButton()->isListening());
+    EXPECT_EQ(v.micButton()->toolTip(), u"停止语音输入");
+
+    recognizer.reportPartial(QStringLiteral("there"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.sourceEditor()->toPlainText() == u"Hi there"; }, 2000));
+    EXPECT_EQ(f.scheduler.pendingCount(), 0) << "a transcript is not an edit";
+    EXPECT_FALSE(shown(v.voiceErrorRow(), &v));
+
+    struct Case {
+        QString message;
+        bool opensSettings;
+    };
+    for (const Case& c : {Case{QStringLiteral("Siri and DICTATION are disabled"), true},
+                          Case{QStringLiteral("microphone busy"), false}}) {
+        if (!f.session.isListening()) {
+            ASSERT_TRUE(startDictation());
+        }
+        recognizer.reportError(c.message);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.voiceError().has_value(); }, 2000));
+        EXPECT_TRUE(shown(v.voiceErrorRow(), &v));
+        EXPECT_EQ(shown(v.voiceSettingsButton(), &v), c.opensSettings) << c.message.toStdString();
+        EXPECT_EQ(v.voiceErrorLabel()->text(), *f.session.voiceError());
+        EXPECT_FALSE(v.micButton()->isListening());
+        // Starting again clears the error row.
+        ASSERT_TRUE(startDictation());
+        EXPECT_FALSE(shown(v.voiceErrorRow(), &v));
+    }
+}
+
 TEST_F(PanelViewTest, TheLanguageMenuOffersTheTargetsOfTheDetectedSource)
 {
     TranslationPanelView& v = makeView();
@@ -506,7 +551,9 @@ TEST_F(PanelViewTest, TheFeedbackFormFollowsTheReportPhase)
     EXPECT_TRUE(form->failureLabel()->isVisibleTo(form));
     EXPECT_TRUE(form->submitButton()->isEnabled());
 
-    QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+    // Return is the form's default action.
+    QTest::keyClick(form->reasonPicker(), Qt::Key_Return);
+    EXPECT_EQ(f.feedbackCount(), 2);
     f.finishFeedback(true);
     EXPECT_TRUE(form->thanksPage()->isVisibleTo(form));
     EXPECT_FALSE(form->formPage()->isVisibleTo(form));
@@ -518,7 +565,7 @@ TEST_F(PanelViewTest, TheFeedbackFormFollowsTheReportPhase)
     QTest::mouseClick(report, Qt::LeftButton);
     form = v.feedbackForm();
     EXPECT_TRUE(form->thanksPage()->isVisibleTo(form));
-    QTest::mouseClick(form->doneButton(), Qt::LeftButton);
+    QTest::keyClick(form, Qt::Key_Return);
     EXPECT_FALSE(v.feedbackPopover()->isVisible());
     EXPECT_EQ(f.session.feedbackPhase(), FeedbackPhase::idle);
 }

@@ -1,5 +1,6 @@
 #include "panel/FloatingPanel.h"
 #include "panel/GlassPanelBackground.h"
+#include "panel/GlassPanelFrame.h"
 #include "panel/HoverButton.h"
 #include "panel/PanelIcon.h"
 #include "panel/PanelText.h"
@@ -114,6 +115,18 @@ TEST(FloatingPanelTest, WithoutCompositingTheWindowIsCutToItsRoundedShape)
     EXPECT_TRUE(panel.mask().contains(QPoint(180, 70)));
     panel.setShapeMasked(false);
     EXPECT_TRUE(panel.mask().isEmpty());
+}
+
+TEST(GlassPanelFrameTest, CutsItsContentToTheRoundedOutline)
+{
+    QWidget window;
+    auto* frame = new GlassPanelFrame(28, &window);
+    frame->resize(300, 200);
+    window.show();
+    EXPECT_FALSE(frame->mask().contains(QPoint(2, 2)));
+    EXPECT_FALSE(frame->mask().contains(QPoint(297, 197)));
+    EXPECT_TRUE(frame->mask().contains(QPoint(150, 1)));
+    EXPECT_TRUE(frame->mask().contains(QPoint(28, 28)));
 }
 
 TEST(PanelTextTest, KeyHintsNameTheControlKey)

@@ -258,6 +258,69 @@ TEST_F(SessionTest, ACancelledRequestChangesNothingAfterANewComposeSession)
     EXPECT_EQ(session.detectedSource(), Language::Auto);
 }
 
+TEST_F(SessionTest, TasksOfADestroyedSessionEndWithoutEffect)
+{
+    // Sessions on the same collaborators, each destroyed while its tasks are in flight.
+    const auto makeSession = [this] {
+        return std::make_unique<TranslationViewModel>(engine, settings, speech, speechInput, clipboard,
+                                                      clock);
+    };
+    // A stream whose second piece, usage and end come after a pause.
+    const auto pausedStream = [](const QString& first, const QString& second) {
+        Reply reply(200);
+        reply.header("Content-Type", "text/event-stream").header("X-Translation-Id", "late-tid");
+        reply.piece(pieceEvent(first)).pause(50ms).piece(pieceEvent(second) + usageEvent(1, 1));
+        return reply.piece("data: [DONE]\n\n");
+    };
+    int recorded = 0;
+    const auto countRecords = [&](const QString&, const QString&, Language, Language) { ++recorded; };
+
+    // While the translation streams.
+    auto streaming = makeSession();
+    streaming->setHistoryRecorder(countRecords);
+    server.enqueue(pausedStream(QStringLiteral("いい"), QStringLiteral("天気。")));
+    streaming->setSource(chineseText, true, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streaming->phase().kind() == Phase::streaming; }, 5000));
+    streaming.reset();
+    QTest::qWait(150); // past the rest of the stream
+    EXPECT_EQ(recorded, 0);
+
+    // While a back-translation streams, phrasings are on their way, the copy reset and the
+    // live-translation delay wait, and a report is out.
+    auto busy = makeSession();
+    busy->setHistoryRecorder(countRecords);
+    std::function<void(bool)> feedbackDone;
+    busy->setFeedbackHandler([&](const quenza::FeedbackReport&, std::function<void(bool)> done) {
+        feedbackDone = std::move(done);
+    });
+    server.enqueue(streamReply({QStringLiteral("いい天気。")}));
+    busy->setSource(chineseText, true, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return busy->phase().kind() == Phase::done; }, 5000));
+    server.enqueue(Reply(200)
+                       .header("Content-Type", "application/json")
+                       .pause(50ms)
+                       .piece(R"({"choices":[{"message":{"content":"遅い"}}]})"));
+    busy->loadVariants();
+    ASSERT_TRUE(server.waitForRequests(3));
+    server.enqueue(pausedStream(QStringLiteral("好"), QStringLiteral("天气。")));
+    clock.advance(TranslationViewModel::backTranslationDelay);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return busy->backTranslation() == QStringLiteral("好"); }, 5000));
+    busy->copyResult();
+    settings.setLiveTranslate(true);
+    busy->setSourceText(chineseText + QStringLiteral("!"));
+    busy->sourceEdited();
+    busy->submitFeedback(QStringLiteral("tone"), QString());
+    ASSERT_TRUE(feedbackDone);
+
+    busy.reset();
+    EXPECT_EQ(clock.pendingCount(), 0);
+    clock.advance(2s);
+    feedbackDone(true);
+    QTest::qWait(150); // past the rest of both replies
+    EXPECT_EQ(server.requests().size(), 4);
+    EXPECT_EQ(recorded, 1);
+}
+
 // Live translation and edits
 
 TEST_F(SessionTest, FiveEditsWithinASecondSendOneRequestOneSecondAfterTheLast)

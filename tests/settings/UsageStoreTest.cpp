@@ -120,6 +120,10 @@ TEST_F(UsageStoreTest, AStartThatIsNotADateCountsFromLaunch)
     const QDateTime before = QDateTime::currentDateTime();
     UsageStore store(defaults);
     EXPECT_GE(store.since(), before);
+
+    // What is stored there is left alone: a record writes the start only where there is none.
+    store.record({1, 1});
+    EXPECT_EQ(UserDefaults(path()).text(QStringLiteral("usageSince")), QStringLiteral("2024-01-01"));
 }
 
 } // namespace

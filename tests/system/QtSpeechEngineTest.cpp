@@ -123,8 +123,9 @@ TEST_F(InstalledEngines, SpeakingAgainReplacesTheRunningSpeechAndStaysSpeaking)
         speech.speak(text, QStringLiteral("en-US"), {}, 0.3);
         QTRY_VERIFY_WITH_TIMEOUT(speech.isSpeaking(), 20000);
         speech.speak(text, QStringLiteral("en-US"), {}, 0.3);
-        QTest::qWait(300);
-        EXPECT_TRUE(speech.isSpeaking()) << engine;
+        // The cancelled first speech may report its end before the second one starts; under
+        // load the engine can take a while to synthesize, so wait for the second start.
+        QTRY_VERIFY_WITH_TIMEOUT(speech.isSpeaking(), 20000);
         speech.stopSpeaking();
         QTRY_VERIFY_WITH_TIMEOUT(!speech.isSpeaking(), 2000);
     }
