@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFuture>
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
@@ -69,12 +69,17 @@ void OCRService::recognizeInBackground(const QImage& image, QObject* context, Te
 {
     // The recognizer is shared with the worker, so a service gone meanwhile leaves it usable.
     std::shared_ptr<TextRecognizer> recognizer = m_recognizer;
-    QFuture<QStringList> lines = QtConcurrent::run([recognizer, image] {
+    // The watcher belongs to the context, so the answer dies with it; a continuation bound to the
+    // context would be posted to an object already gone.
+    auto* watcher = new QFutureWatcher<QStringList>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
+                     [watcher, completion = std::move(completion)] {
+                         completion(joinedText(watcher->result()));
+                         watcher->deleteLater();
+                     });
+    watcher->setFuture(QtConcurrent::run([recognizer, image] {
         return image.isNull() ? QStringList() : recognizer->recognizeLines(image, recognitionLanguages());
-    });
-    lines.then(context, [completion = std::move(completion)](const QStringList& result) {
-        completion(joinedText(result));
-    });
+    }));
 }
 
 } // namespace quenza

@@ -26,7 +26,8 @@ public:
 
     // The recognized text, trimmed, or none. Blocks: call it away from the GUI thread.
     std::optional<QString> recognize(const QImage& image) const;
-    // recognize() on a worker thread; `completion` runs on `context`'s thread unless it is gone.
+    // recognize() on a worker thread. Call it on `context`'s thread; `completion` runs there unless
+    // the context is gone by then.
     void recognizeInBackground(const QImage& image, QObject* context, TextCompletion completion) const;
 
     // A fresh temporary file name for one capture.

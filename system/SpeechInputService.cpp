@@ -52,7 +52,11 @@ void SpeechInputService::start()
     if (m_isListening)
         return;
     setListening(true);
-    requestAuth([this](bool granted) {
+    const quint64 attempt = ++m_startCount;
+    requestAuth([this, attempt](bool granted) {
+        // The answer of an earlier start(), stopped since: the newest answer decides.
+        if (attempt != m_startCount)
+            return;
         if (!granted) {
             reportError(tr("需要麦克风和语音识别权限"));
             setListening(false);

@@ -67,6 +67,8 @@ private:
     std::function<void(bool)> m_onStateChange;
     std::function<void(const QString&)> m_onError;
     bool m_isListening = false;
+    // Counts start() calls, so that only the newest permission answer begins a session.
+    quint64 m_startCount = 0;
     std::unique_ptr<DictationPermissions> m_permissions;
     std::unique_ptr<AudioInput> m_engine;
     std::shared_ptr<SpeechRecognizerProvider> m_recognizers;

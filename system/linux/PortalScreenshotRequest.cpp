@@ -34,7 +34,14 @@ void PortalScreenshotRequest::onResponse(uint response, const QVariantMap& resul
     }
     const QString saved = uri.toLocalFile();
     const QImage image(saved);
-    const bool written = !image.isNull() && image.save(m_path, "PNG");
+    // The user's screen: readable by its owner only, and never written through a file someone
+    // placed at the name beforehand.
+    QFile file(m_path);
+    const bool written =
+        !image.isNull() &&
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) &&
+        image.save(&file, "PNG");
+    file.close();
     // The portal saved the picture for this request alone.
     QFile::remove(saved);
     finish(written);

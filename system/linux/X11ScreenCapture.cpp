@@ -3,6 +3,7 @@
 #include "system/linux/RegionSelectionOverlay.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -31,8 +32,17 @@ void X11ScreenCapture::run(const QStringList&, const QString& path, Completion c
     }
     auto* overlay = new RegionSelectionOverlay(screen, frozen);
     m_overlay = overlay;
-    QObject::connect(overlay, &RegionSelectionOverlay::chosen, overlay,
-                     [path, completion](const QPixmap& region) { completion(region.save(path, "PNG")); });
+    QObject::connect(
+        overlay, &RegionSelectionOverlay::chosen, overlay, [path, completion](const QPixmap& region) {
+            // The user's screen: readable by its owner only, and never written
+            // through a file someone placed at the name beforehand.
+            QFile file(path);
+            const bool written =
+                file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) &&
+                region.save(&file, "PNG");
+            file.close();
+            completion(written);
+        });
     QObject::connect(overlay, &RegionSelectionOverlay::cancelled, overlay,
                      [completion] { completion(true); });
     overlay->open();

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,19 @@ public:
     {
         languages = langs;
         return lines;
+    }
+};
+
+// Holds each recognition until the test lets it go.
+class HeldRecognizer : public TextRecognizer {
+public:
+    QSemaphore started;
+    QSemaphore release;
+    QStringList recognizeLines(const QImage&, const QStringList&) override
+    {
+        started.release();
+        release.acquire();
+        return {QStringLiteral("text")};
     }
 };
 
@@ -154,6 +169,22 @@ TEST_F(OCRServiceTest, BackgroundRecognitionAnswersOnTheContextsThread)
     QTRY_VERIFY(answer.has_value());
     EXPECT_EQ(*answer, QStringLiteral("text"));
     EXPECT_EQ(answeredOn, QThread::currentThreadId());
+}
+
+TEST(OCRServiceBackground, AContextGoneBeforeTheAnswerGetsNoCall)
+{
+    auto recognizer = std::make_shared<HeldRecognizer>();
+    OCRService service(nullptr, recognizer);
+    auto context = std::make_unique<QObject>();
+    bool called = false;
+    service.recognizeInBackground(QImage(10, 10, QImage::Format_RGB32), context.get(),
+                                  [&called](std::optional<QString>) { called = true; });
+    recognizer->started.acquire();
+    context.reset();
+    recognizer->release.release();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(called);
 }
 
 } // namespace

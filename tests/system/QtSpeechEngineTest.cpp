@@ -120,12 +120,18 @@ TEST_F(InstalledEngines, SpeakingAgainReplacesTheRunningSpeechAndStaysSpeaking)
         SpeechService speech(std::make_unique<QtSpeechEngine>(QStringList{QString::fromLatin1(engine)}));
         const QString text =
             QStringLiteral("A first sentence that takes a few seconds to say, slowly and clearly.");
+        QSignalSpy starts(&speech.synth(), &SpeechEngine::didStart);
         speech.speak(text, QStringLiteral("en-US"), {}, 0.3);
         QTRY_VERIFY_WITH_TIMEOUT(speech.isSpeaking(), 20000);
         speech.speak(text, QStringLiteral("en-US"), {}, 0.3);
-        // The cancelled first speech may report its end before the second one starts; under
-        // load the engine can take a while to synthesize, so wait for the second start.
-        QTRY_VERIFY_WITH_TIMEOUT(speech.isSpeaking(), 20000);
+        // The first speech reports its cancel before the second one starts; under load the
+        // engine can take a while to synthesize, so wait for the second start itself (the state
+        // is still true from the first one until its cancel arrives).
+        QTRY_VERIFY_WITH_TIMEOUT(starts.size() == 2, 20000);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(speech.isSpeaking()) << engine;
+        // flite (Qt 6.4) crashes when destroyed while it still synthesizes: stop only once it
+        // speaks, and let the stop arrive before the service goes.
         speech.stopSpeaking();
         QTRY_VERIFY_WITH_TIMEOUT(!speech.isSpeaking(), 2000);
     }

@@ -22,6 +22,14 @@ public:
     QStringList recognizeLines(const QImage&, const QStringList&) override { return {}; }
 };
 
+// A screenshot shows the user's screen: no other account may read it while it exists.
+bool onlyTheOwnerMayRead(const QString& path)
+{
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    return QFile::exists(path) && (QFile::permissions(path) & others) == 0;
+}
+
 class ScreenCaptureTest : public testing::Test {
 protected:
     void SetUp() override { qputenv("TMPDIR", m_temp.path().toUtf8()); }
@@ -168,10 +176,56 @@ TEST_F(ScreenCaptureTest, ThePortalsAnswerIsMovedToTheRequestedFile)
         const QImage written(target);
         EXPECT_EQ(written.isNull() ? QSize() : written.size(), c.written ? QSize(30, 20) : QSize())
             << c.response;
+        if (c.written) {
+            EXPECT_TRUE(onlyTheOwnerMayRead(target));
+        }
         EXPECT_FALSE(QFile::exists(saved));
         QFile::remove(target);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(ScreenCaptureTest, ThePictureIsNeverWrittenThroughAFileAlreadyThere)
+{
+    const QString elsewhere = m_temp.filePath(QStringLiteral("elsewhere.txt"));
+    const QString target = m_temp.filePath(QStringLiteral("target.png"));
+    {
+        QFile file(elsewhere);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    ASSERT_TRUE(QFile::link(elsewhere, target));
+    const QString saved = m_temp.filePath(QStringLiteral("Screenshot.png"));
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(saved, "PNG"));
+
+    std::optional<bool> answer;
+    auto* request = new PortalScreenshotRequest(target, [&answer](bool success) { answer = success; });
+    request->onResponse(0, {{QStringLiteral("uri"), QUrl::fromLocalFile(saved).toString()}});
+    EXPECT_EQ(answer, false);
+    QFile file(elsewhere);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("keep"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ScreenCaptureTest, TheOverlaysPictureIsReadableByItsOwnerOnly)
+{
+    X11ScreenCapture tool;
+    const QString target = m_temp.filePath(QStringLiteral("region.png"));
+    std::optional<bool> privateFile;
+    tool.run({QStringLiteral("-i"), QStringLiteral("-x")}, target, [&](bool success) {
+        // complete when the tool reports it
+        privateFile = success && onlyTheOwnerMayRead(target) && QImage(target).size() == QSize(100, 80);
+    });
+    waitForOverlay();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100"),
+             QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+             QStringLiteral("200"), QStringLiteral("180"), QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(privateFile.has_value(), 5000);
+    EXPECT_TRUE(*privateFile);
+    QTRY_VERIFY(overlay() == nullptr);
 }
 
 } // namespace

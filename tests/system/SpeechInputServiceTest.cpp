@@ -182,6 +182,20 @@ TEST_F(DictationTest, StopBeforeThePermissionAnswerKeepsTheMicrophoneOff)
     EXPECT_EQ(input.microphone().startCount, 0);
 }
 
+// A pending answer belongs to its own start(): once stopped and started again, only the
+// newest answer may begin a session, or the first one's audio never ends.
+TEST_F(DictationTest, StartStopStartBeforeTheAnswersBeginsOneSession)
+{
+    input.start();
+    input.stop();
+    input.start();
+    settle();
+    EXPECT_EQ(recognizer().taskCount, 1);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("on"), QStringLiteral("off"), QStringLiteral("on")}));
+    EXPECT_TRUE(input.microphone().isRunning());
+    EXPECT_EQ(input.microphone().startCount, 1);
+}
+
 TEST_F(DictationTest, ARecognitionErrorIsLoggedReportedOnceAndEndsTheSession)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("com.quenza.app.translate.critical=true"));
