@@ -73,10 +73,10 @@ void NetworkCall::send()
         return;
     ++m_attempt;
     m_headDelivered = false;
+    // Always with the body, even an empty one: a POST then states its length, which some front
+    // ends demand (they answer 411 to a POST without Content-Length).
     if (m_verb == "GET")
         m_reply = m_network.get(m_request);
-    else if (m_body.isEmpty())
-        m_reply = m_network.sendCustomRequest(m_request, m_verb);
     else
         m_reply = m_network.sendCustomRequest(m_request, m_verb, m_body);
     QNetworkReply* reply = m_reply;

@@ -9,6 +9,9 @@ TranslationError TranslationError::invalidResponse()
     return network(QCoreApplication::translate("TranslationError", "无效响应", "error: invalid response"));
 }
 
+// Qt 6 no longer reports a missing network through the temporary-failure and session codes: a
+// machine without a route to the service (no network, unreachable host) comes as an unknown
+// network error, the code of every socket failure that has no name of its own.
 TranslationError TranslationError::from(QNetworkReply::NetworkError code, const QString& description)
 {
     switch (code) {
@@ -19,6 +22,7 @@ TranslationError TranslationError::from(QNetworkReply::NetworkError code, const 
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::UnknownNetworkError:
         return cannotConnect();
     default:
         return network(description);
@@ -33,6 +37,7 @@ bool TranslationError::isTransient(QNetworkReply::NetworkError code)
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::UnknownNetworkError:
         return true;
     default:
         return false;

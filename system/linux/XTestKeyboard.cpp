@@ -33,7 +33,10 @@ bool XTestKeyboard::modifiersHeld() const
 {
     if (!m_keyboard)
         return false;
-    const bool held = (m_keyboard->keysDown() & m_keyboard->modifierKeys()).any();
+    // Any held key counts, not only modifiers: while the hot key's own key is still down its
+    // passive grab holds the keyboard, and keys sent meanwhile reach that grab instead of the
+    // focused application.
+    const bool held = m_keyboard->keysDown().any();
     m_connection->dispatchQueuedSoon();
     return held;
 }

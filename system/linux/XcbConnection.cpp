@@ -50,6 +50,11 @@ void XcbConnection::dispatchQueuedSoon()
 {
     if (m_dispatchQueued)
         return;
+    // Only when something did come along: a needless timer would end the caller's short
+    // event-loop waits at once and turn its polls into a busy loop.
+    m_heldEvent.reset(xcb_poll_for_queued_event(m_connection));
+    if (!m_heldEvent)
+        return;
     m_dispatchQueued = true;
     QTimer::singleShot(0, this, [this] { dispatch(false); });
 }
@@ -62,8 +67,12 @@ void XcbConnection::dispatch(bool readSocket)
         return;
     }
     while (true) {
-        XcbPointer<xcb_generic_event_t> event(readSocket ? xcb_poll_for_event(m_connection)
-                                                         : xcb_poll_for_queued_event(m_connection));
+        // The held event came off the queue first, so it goes first, also when a handler's
+        // own reply wait took it off in the middle of this loop.
+        XcbPointer<xcb_generic_event_t> event = std::move(m_heldEvent);
+        if (!event)
+            event.reset(readSocket ? xcb_poll_for_event(m_connection)
+                                   : xcb_poll_for_queued_event(m_connection));
         if (!event)
             break;
         readSocket = false; // one read of the socket, then what it brought along

@@ -43,6 +43,7 @@ private:
     xcb_window_t m_root;
     QSocketNotifier* m_notifier;
     EventHandler m_handler;
+    XcbPointer<xcb_generic_event_t> m_heldEvent; // taken off the queue to see that one came
     bool m_dispatchQueued = false;
 };
 

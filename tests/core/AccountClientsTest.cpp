@@ -129,6 +129,9 @@ TEST_F(AccountClientsTest, BillingRequests)
         EXPECT_EQ(request.header("Authorization"), authorizations[i]) << i;
         EXPECT_FALSE(request.hasHeader("Content-Type")) << i;
         EXPECT_TRUE(request.body.isEmpty()) << i;
+        // A POST without a body still states its length: some front ends refuse it otherwise.
+        EXPECT_EQ(request.header("Content-Length"), forms[i].first == "POST" ? QByteArray("0") : QByteArray())
+            << i;
     }
 }
 

@@ -361,18 +361,21 @@ TEST_F(TranslationStreamTest, NoCallbackRunsAfterCancel)
         {"before the head", Reply(200).pause(50ms).piece(event(QStringLiteral("a"))), false},
         {"during the retry pause", Reply::silent(), false},
     };
+    // A retry pause wide enough that a slow event loop still cancels inside it, and short enough
+    // that a retry that escaped the cancel would land within the 200 ms watched below.
+    const TranslationEngine slowRetry(network, TranslationEngine::Timing{150ms});
     for (const Case& c : cases) {
         server.enqueue(c.reply);
         const qsizetype before = server.requests().size();
         StreamRecorder recorder;
-        auto stream = engine.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(0.05),
-                                       recorder.callbacks());
+        auto stream = slowRetry.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(0.05),
+                                          recorder.callbacks());
         if (c.waitForFirstPiece)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.pieces.isEmpty(); }, 5000)) << c.name;
         else
             ASSERT_TRUE(server.waitForRequests(before + 1)) << c.name;
         if (std::string_view(c.name) == "during the retry pause")
-            QTest::qWait(70); // past the 50 ms idle time-out, inside the 50 ms retry pause
+            QTest::qWait(70); // past the 50 ms idle time-out, inside the 150 ms retry pause
         const QStringList orderAtCancel = recorder.order;
         stream->cancel();
         QTest::qWait(200);
@@ -497,6 +500,8 @@ TEST(TranslationError, MappingOfNetworkFailures)
         {E::TemporaryNetworkFailureError, TranslationError::cannotConnect(), true},
         {E::NetworkSessionFailedError, TranslationError::cannotConnect(), true},
         {E::HostNotFoundError, TranslationError::cannotConnect(), false},
+        // No route to the host: what a machine without a network gets.
+        {E::UnknownNetworkError, TranslationError::cannotConnect(), true},
         {E::SslHandshakeFailedError, TranslationError::network(QStringLiteral("why")), false},
         {E::OperationCanceledError, TranslationError::network(QStringLiteral("why")), false},
         {E::ProtocolUnknownError, TranslationError::network(QStringLiteral("why")), false},

@@ -110,6 +110,36 @@ protected:
         return {port, ports.clipboard, ports.keyboard, ports.focus, ports.pump};
     }
 
+    // Captures without accessibility (so the copy is due right after the first wait) while
+    // the held keys are let go 120 ms in; counts how often the capture looked at the keys.
+    Selection captureWhileReleasing(const QString& keys, int* keyChecks = nullptr)
+    {
+        struct CountingKeyboard final : SyntheticKeyboard {
+            SyntheticKeyboard& keyboard;
+            mutable int checks = 0;
+            explicit CountingKeyboard(SyntheticKeyboard& real) : keyboard(real) {}
+            bool modifiersHeld() const override
+            {
+                ++checks;
+                return keyboard.modifiersHeld();
+            }
+            bool sendCopy() override { return keyboard.sendCopy(); }
+            bool sendPaste() override { return keyboard.sendPaste(); }
+        } counting(ports.keyboard);
+        QProcess release;
+        QTimer::singleShot(120, [&] {
+            release.start(QStringLiteral("xdotool"), {QStringLiteral("keyup"), keys});
+        });
+        test::FakeAccessibility nothing;
+        nothing.front.reset();
+        const Selection selection =
+            SelectionService::capture({nothing, ports.clipboard, counting, ports.focus, ports.pump});
+        release.waitForFinished(5000);
+        if (keyChecks)
+            *keyChecks = counting.checks;
+        return selection;
+    }
+
     std::unique_ptr<XcbConnection> connection{XcbConnection::open()};
     LinuxDesktop desktop;
     DesktopPorts ports = desktop.ports();
@@ -175,16 +205,25 @@ TEST_F(X11Desktop, TheCopyFollowsTheReleaseOfTheHotKeysModifiers)
     // Still holding Control and Alt of the hot key when the capture starts.
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt")}));
     ASSERT_TRUE(ports.keyboard.modifiersHeld());
-    QProcess release;
-    QTimer::singleShot(120, [&] {
-        release.start(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("ctrl+alt")});
-    });
+    int keyChecks = 0;
+    EXPECT_EQ(captureWhileReleasing(QStringLiteral("ctrl+alt"), &keyChecks).text, QStringLiteral("keys"));
+    // The wait looks at the keys at each 20 ms step, not as fast as the server answers.
+    EXPECT_LT(keyChecks, 30);
+}
 
-    test::FakeAccessibility nothing;
-    const Selection selection = SelectionService::capture(portsWith(nothing));
-    release.waitForFinished(5000);
-
-    EXPECT_EQ(selection.text, QStringLiteral("keys"));
+TEST_F(X11Desktop, TheCopyWaitsForTheHotKeysOwnKeyToo)
+{
+    CarbonHotKey hotKey(desktop.hotKeys());
+    int triggers = 0;
+    hotKey.setOnTrigger([&] { ++triggers; });
+    ASSERT_TRUE(hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier));
+    ASSERT_EQ(app.command(QStringLiteral("set-field held keys")), "ok");
+    ASSERT_EQ(app.command(QStringLiteral("select-field 5 4")), "ok");
+    // Control and Alt let go first; Q, still down, keeps the keyboard in the hot key's grab.
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return triggers == 1; }, 2000));
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt")}));
+    EXPECT_EQ(captureWhileReleasing(QStringLiteral("q")).text, QStringLiteral("keys"));
 }
 
 TEST_F(X11Desktop, AnEmptyClipboardStaysEmptyAfterACopy)
