@@ -264,8 +264,11 @@ QIcon icon(PanelSymbol symbol, const QColor& color, QSize size)
     ensureFallbackTheme();
     const QString name = themeName(symbol);
     if (!name.isEmpty()) {
+        // Qt falls back to shorter names ("edit-copy" for "edit-copy-symbolic"), which are
+        // full-colour icons: tinted they become solid blots, so only the exact icon will do.
         const QIcon themed = QIcon::fromTheme(name);
-        const QPixmap source = themed.isNull() ? QPixmap() : themed.pixmap(size, devicePixelRatio());
+        const bool exact = !themed.isNull() && themed.name() == name;
+        const QPixmap source = exact ? themed.pixmap(size, devicePixelRatio()) : QPixmap();
         if (!source.isNull())
             return QIcon(tinted(source, color));
     }

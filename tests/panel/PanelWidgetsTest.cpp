@@ -5,12 +5,15 @@
 #include "panel/PanelIcon.h"
 #include "panel/PanelText.h"
 
+#include <QDir>
 #include <QEnterEvent>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QRegion>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,6 +57,40 @@ TEST(PanelIconTest, EverySymbolDrawsSomething)
             EXPECT_GT(painted, 8) << "symbol " << raw;
         }
     }
+}
+
+// A theme holding only the full-colour "edit-copy" must not stand in for "edit-copy-symbolic":
+// tinted, its filled pages would show as a solid blot.
+TEST(PanelIconTest, OnlyTheExactThemeIconReplacesTheDrawnForm)
+{
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const auto writeTheme = [&](const QString& theme, const QString& iconName) {
+        QDir(themes.path()).mkpath(theme + QStringLiteral("/16x16/actions"));
+        QFile index(themes.path() + u'/' + theme + QStringLiteral("/index.theme"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=T\nDirectories=16x16/actions\n\n"
+                    "[16x16/actions]\nSize=16\nType=Fixed\n");
+        QImage solid(16, 16, QImage::Format_ARGB32);
+        solid.fill(Qt::black);
+        ASSERT_TRUE(solid.save(themes.path() + u'/' + theme + QStringLiteral("/16x16/actions/") + iconName +
+                               QStringLiteral(".png")));
+    };
+    writeTheme(QStringLiteral("legacy"), QStringLiteral("edit-copy"));
+    writeTheme(QStringLiteral("symbolic"), QStringLiteral("edit-copy-symbolic"));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+
+    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16), 1.0).toImage(); };
+    const QImage drawn = image(PanelIcon::drawnIcon(PanelSymbol::copy, Qt::black));
+    QIcon::setThemeName(QStringLiteral("legacy"));
+    EXPECT_EQ(image(PanelIcon::icon(PanelSymbol::copy, Qt::black)), drawn);
+    QIcon::setThemeName(QStringLiteral("symbolic"));
+    EXPECT_NE(image(PanelIcon::icon(PanelSymbol::copy, Qt::black)), drawn);
+
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 TEST(GlassPanelBackgroundTest, TheBorderLiesInsideTheOutline)
