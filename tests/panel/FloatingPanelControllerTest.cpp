@@ -115,6 +115,20 @@ TEST_F(FloatingPanelControllerTest, ShowingAgainReusesTheWindowWithAFreshView)
     EXPECT_TRUE(first.isNull());
 }
 
+TEST_F(FloatingPanelControllerTest, AViewReplacedWithItsBackgroundPopoverOpenGoesQuietly)
+{
+    f.session.prepareManualInput(false, std::nullopt);
+    controller().show(PanelMode::compose, QRectF(100, 100, 10, 10));
+    QPointer<TranslationPanelView> first = controller().view();
+    first->setShowContext(true);
+    ASSERT_TRUE(first->contextPopover()->isVisible());
+
+    controller().show(PanelMode::compose, QRectF(100, 100, 10, 10));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_FALSE(controller().view()->showContext());
+}
+
 TEST_F(FloatingPanelControllerTest, TheWindowFollowsTheContentHeightOnALaterTurn)
 {
     controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
