@@ -55,6 +55,9 @@ void makeTransparentEditor(QPlainTextEdit& editor)
     editor.setAutoFillBackground(false);
     editor.setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     editor.setTabChangesFocus(true);
+    // Lines wrap at the width; only the space left at a wrap pokes past it, which is no reason
+    // to scroll sideways.
+    editor.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor.setFont(PanelStyle::font(PanelStyle::TextStyle::body));
 }
 

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -458,6 +459,22 @@ TEST_F(PanelViewTest, AReplyPanelStartsWithItsBackgroundFilled)
     QTest::keyClicks(v.contextEditor(), QStringLiteral(" "));
     EXPECT_EQ(f.session.contextText(), u" ");
     EXPECT_EQ(context->symbol(), PanelSymbol::textBubbleFill);
+}
+
+// Both editors wrap their lines, so a long text never brings a sideways scroll bar.
+TEST_F(PanelViewTest, TheEditorsWrapWithoutASidewaysScrollBar)
+{
+    const QString longText = QStringLiteral(
+        "Could you send me the report by Friday? I need it before the board meeting on Monday morning.");
+    f.session.prepareReply(longText, Language::english);
+    TranslationPanelView& v = makeView();
+    v.sourceEditor()->insertPlainText(longText);
+    v.setShowContext(true);
+    QTest::qWait(50);
+    for (QPlainTextEdit* editor : {v.sourceEditor(), v.contextEditor()}) {
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_FALSE(editor->horizontalScrollBar()->isVisible());
+    }
 }
 
 TEST_F(PanelViewTest, DictationWritesIntoTheEditorAndShowsItsErrors)
