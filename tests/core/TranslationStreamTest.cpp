@@ -47,6 +47,29 @@ QJsonObject jsonBody(const LocalHttpServer::Request& request)
     return QJsonDocument::fromJson(request.body).object();
 }
 
+// Qt's own warnings while one is alive.
+class QtWarnings {
+public:
+    QtWarnings() : m_previous(qInstallMessageHandler(&QtWarnings::collect)) { s_active = this; }
+    ~QtWarnings()
+    {
+        s_active = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    const QStringList& texts() const { return m_texts; }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (s_active && (type == QtWarningMsg || type == QtCriticalMsg))
+            s_active->m_texts.append(text);
+    }
+
+    static inline QtWarnings* s_active = nullptr;
+    QtMessageHandler m_previous;
+    QStringList m_texts;
+};
+
 class TranslationStreamTest : public ::testing::Test {
 protected:
     TranslationConfig cloudConfig(double timeout = 5) const
@@ -243,6 +266,7 @@ TEST_F(TranslationStreamTest, EmptyOrIdlessRepliesAreReportedAsSuch)
 
 TEST_F(TranslationStreamTest, AnErrorStatusEndsWithItWithoutReadingTheBodyOrRetrying)
 {
+    const QtWarnings warnings; // dropping the failed reply leaves nothing in the log
     for (int status : {429, 401, 500, 404}) {
         const qsizetype before = server.requests().size();
         if (status == 429) // the body never ends: only a client that ignores it finishes
@@ -256,6 +280,23 @@ TEST_F(TranslationStreamTest, AnErrorStatusEndsWithItWithoutReadingTheBodyOrRetr
         EXPECT_EQ(server.requests().size(), before + 1) << status;
         EXPECT_TRUE(recorder.error->errorDescription().contains(QString::number(status)));
     }
+    EXPECT_EQ(warnings.texts(), QStringList());
+}
+
+TEST_F(TranslationStreamTest, AnErrorReplyWithABodyStillOnTheWayReleasesItsConnection)
+{
+    bool closed = false;
+    server.enqueue(Reply::custom([&](QTcpSocket& socket, const LocalHttpServer::Request&) {
+        QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [&] { closed = true; });
+        socket.write("HTTP/1.1 503 Busy\r\nContent-Length: 100000\r\n\r\n{\"error\":");
+        socket.flush();
+    }));
+    StreamRecorder recorder;
+    auto stream =
+        engine.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(), recorder.callbacks());
+    ASSERT_TRUE(recorder.waitForEnd());
+    EXPECT_EQ(recorder.error, TranslationError::http(503));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
 }
 
 TEST_F(TranslationStreamTest, NoAnswerWithinTheTimeoutIsRetriedOnce)
