@@ -337,7 +337,8 @@ void TranslationViewModel::prepareManualInput(bool hasInsertTarget, const std::o
     setHasInsertTarget(hasInsertTarget);
 }
 
-void TranslationViewModel::prepareReply(const QString& background, Language replyTo)
+// By value: the background is often the session's own source text, which the reset clears.
+void TranslationViewModel::prepareReply(QString background, Language replyTo)
 {
     prepareManualInput(false, std::nullopt);
     setMode(PanelMode::reply);

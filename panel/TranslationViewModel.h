@@ -173,7 +173,7 @@ public:
     // previous one.
     void setSource(const QString& text, bool hasInsertTarget, const std::optional<FocusDiag>& context);
     void prepareManualInput(bool hasInsertTarget, const std::optional<FocusDiag>& context);
-    void prepareReply(const QString& background, Language replyTo);
+    void prepareReply(QString background, Language replyTo);
 
     // Operations of the panel.
     void selectTarget(Language language);

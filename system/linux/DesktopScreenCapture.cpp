@@ -9,8 +9,12 @@ namespace quenza {
 
 DesktopScreenCapture::DesktopScreenCapture()
 {
-    // Wayland lets no client read the screen; only the portal can.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    // Wayland lets no client read the screen; only the portal can. A program on XWayland sees
+    // only the X programs' windows, so the session decides, not the platform plugin.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+                         qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+                         qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (wayland)
         m_tool = std::make_unique<PortalScreenCapture>();
     else
         m_tool = std::make_unique<X11ScreenCapture>();

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace quenza {
 
@@ -199,12 +200,17 @@ void QtSpeechEngine::speak(const SpeechUtterance& utterance)
         }
     }
     backend->tts->setRate(qtRate(utterance.rate));
-    backend->tts->say(spokenText(utterance.text, language));
+    const QString text = spokenText(utterance.text, language);
+    if (backend->speaking || backend->tts->state() == QTextToSpeech::Speaking)
+        backend->pendingText = text;
+    else
+        backend->tts->say(text);
 }
 
 void QtSpeechEngine::stopImmediately()
 {
     for (const auto& backend : m_backends) {
+        backend->pendingText.reset();
         if (backend->speaking)
             backend->cancelling = true;
         backend->tts->stop(QTextToSpeech::BoundaryHint::Immediate);
@@ -230,6 +236,8 @@ void QtSpeechEngine::onStateChanged(Backend& backend, QTextToSpeech::State state
         emit didCancel();
     else
         emit didFinish();
+    if (backend.pendingText)
+        backend.tts->say(*std::exchange(backend.pendingText, std::nullopt));
 }
 
 } // namespace quenza

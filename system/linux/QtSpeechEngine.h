@@ -47,6 +47,9 @@ private:
         std::unique_ptr<QTextToSpeech> tts;
         bool cancelling = false;
         bool speaking = false;
+        // A text to say once the interrupted speech has reported its end: Qt's flite engine
+        // crashes when a new say() overlaps the teardown of the stopped one.
+        std::optional<QString> pendingText;
         // Each locale's voices, listed once: speech-dispatcher sends its whole voice list for
         // every query.
         std::optional<QList<QLocale>> locales;

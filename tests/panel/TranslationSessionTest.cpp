@@ -462,6 +462,14 @@ TEST_F(SessionTest, AReplySessionTranslatesIntoTheOtherPartysLanguageWithTheirMe
               QStringLiteral("style= background=How are you? text=我很好，谢谢你的关心。"));
 }
 
+TEST_F(SessionTest, AReplyTakesTheMessageJustTranslatedAsItsBackground)
+{
+    session.setSourceText(QStringLiteral("  See you tomorrow.  "));
+    session.prepareReply(session.sourceText(), Language::english);
+    EXPECT_EQ(session.sourceText(), QString());
+    EXPECT_EQ(session.contextText(), QStringLiteral("See you tomorrow."));
+}
+
 // Back-translation
 
 TEST_F(SessionTest, AJapaneseTranslationToBeInsertedGetsAChineseBackTranslationAfterAPause)

@@ -1,4 +1,5 @@
 #include "system/OCRService.h"
+#include "system/linux/DesktopScreenCapture.h"
 #include "system/linux/PortalScreenCapture.h"
 #include "system/linux/PortalScreenshotRequest.h"
 #include "system/linux/RegionSelectionOverlay.h"
@@ -149,6 +150,32 @@ TEST_F(ScreenCaptureTest, WithoutAScreenshotPortalTheCaptureGivesNone)
     QTRY_VERIFY_WITH_TIMEOUT(m_done, 10000);
     EXPECT_FALSE(m_result.has_value());
     EXPECT_TRUE(leftFiles().isEmpty());
+}
+
+// A Wayland session shows its X server only the programs that run through it, so a picture of
+// the X screen would miss the rest: there the portal is asked, even from a program on X.
+TEST_F(ScreenCaptureTest, TheSessionDecidesBetweenOverlayAndPortal)
+{
+    const std::optional<QByteArray> sessionType = qEnvironmentVariableIsSet("XDG_SESSION_TYPE")
+                                                      ? std::optional(qgetenv("XDG_SESSION_TYPE"))
+                                                      : std::nullopt;
+    const std::pair<const char*, bool> cases[] = {{"wayland", false}, {"x11", true}};
+    for (const auto& [session, overlayExpected] : cases) {
+        m_done = false;
+        qputenv("XDG_SESSION_TYPE", session);
+        startCapture(std::make_unique<DesktopScreenCapture>());
+        if (sessionType)
+            qputenv("XDG_SESSION_TYPE", *sessionType);
+        else
+            qunsetenv("XDG_SESSION_TYPE");
+        QTRY_VERIFY_WITH_TIMEOUT(m_done || overlay() != nullptr, 10000);
+        const bool overlayShown = overlay() != nullptr;
+        EXPECT_EQ(overlayShown, overlayExpected) << session;
+        if (overlayShown)
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(m_done, 10000);
+        QTRY_VERIFY(overlay() == nullptr);
+    }
 }
 
 TEST_F(ScreenCaptureTest, ThePortalsAnswerIsMovedToTheRequestedFile)
