@@ -95,7 +95,10 @@ void NetworkCall::detachReply()
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     disconnect(reply, nullptr, this, nullptr);
-    if (!reply->isFinished())
+    // Qt fails a reply of an error status on its own; aborting it as well makes Qt report the
+    // second failure as an internal problem. Deleting it closes its request all the same.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!reply->isFinished() && status < 400)
         reply->abort();
     reply->deleteLater();
 }

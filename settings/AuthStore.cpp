@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quenza {
 
 namespace {
@@ -35,6 +37,14 @@ QList<QueryItem> queryItems(const QUrl& url)
         items.append(item);
     }
     return items;
+}
+
+// The token goes into an HTTP header: a callback that any local program can send must not be
+// able to add header lines to our requests.
+bool isUsableToken(const QString& token)
+{
+    return !token.isEmpty() &&
+           std::ranges::none_of(token, [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
 }
 
 std::optional<QString> firstValue(const QList<QueryItem>& items, const QString& name)
@@ -122,7 +132,7 @@ void AuthStore::finishWebSignIn(const QUrl& callback, const Completion& completi
         return;
     }
     const auto token = firstValue(items, QStringLiteral("token"));
-    if (!token || token->isEmpty()) {
+    if (!token || !isUsableToken(*token)) {
         completion(std::unexpected(SignInError(AuthError::invalidResponse())));
         return;
     }

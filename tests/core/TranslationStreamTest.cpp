@@ -11,8 +11,11 @@
 #include <QNetworkAccessManager>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 using quenza::GlossaryTerm;
@@ -46,6 +49,74 @@ QJsonObject jsonBody(const LocalHttpServer::Request& request)
 {
     return QJsonDocument::fromJson(request.body).object();
 }
+
+// A reply of another protocol: a body and no HTTP status.
+class NonHttpReply : public QNetworkReply {
+public:
+    NonHttpReply(const QNetworkRequest& request, QByteArray body, QObject* parent)
+        : QNetworkReply(parent), m_body(std::move(body))
+    {
+        setRequest(request);
+        setUrl(request.url());
+        open(QIODevice::ReadOnly);
+        QTimer::singleShot(0, this, [this] {
+            emit metaDataChanged();
+            if (!m_body.isEmpty())
+                emit readyRead();
+            setFinished(true);
+            emit finished();
+        });
+    }
+    void abort() override {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 size = qMin(maxSize, qint64(m_body.size()) - m_offset);
+        std::copy_n(m_body.constData() + m_offset, size, data);
+        m_offset += size;
+        return size;
+    }
+
+private:
+    QByteArray m_body;
+    qint64 m_offset = 0;
+};
+
+// Answers every request with a NonHttpReply of `body`.
+class NonHttpNetwork : public QNetworkAccessManager {
+public:
+    QByteArray body;
+
+protected:
+    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override
+    {
+        return new NonHttpReply(request, body, this);
+    }
+};
+
+// Qt's own warnings while one is alive.
+class QtWarnings {
+public:
+    QtWarnings() : m_previous(qInstallMessageHandler(&QtWarnings::collect)) { s_active = this; }
+    ~QtWarnings()
+    {
+        s_active = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    const QStringList& texts() const { return m_texts; }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (s_active && (type == QtWarningMsg || type == QtCriticalMsg))
+            s_active->m_texts.append(text);
+    }
+
+    static inline QtWarnings* s_active = nullptr;
+    QtMessageHandler m_previous;
+    QStringList m_texts;
+};
 
 class TranslationStreamTest : public ::testing::Test {
 protected:
@@ -243,6 +314,7 @@ TEST_F(TranslationStreamTest, EmptyOrIdlessRepliesAreReportedAsSuch)
 
 TEST_F(TranslationStreamTest, AnErrorStatusEndsWithItWithoutReadingTheBodyOrRetrying)
 {
+    const QtWarnings warnings; // dropping the failed reply leaves nothing in the log
     for (int status : {429, 401, 500, 404}) {
         const qsizetype before = server.requests().size();
         if (status == 429) // the body never ends: only a client that ignores it finishes
@@ -256,6 +328,23 @@ TEST_F(TranslationStreamTest, AnErrorStatusEndsWithItWithoutReadingTheBodyOrRetr
         EXPECT_EQ(server.requests().size(), before + 1) << status;
         EXPECT_TRUE(recorder.error->errorDescription().contains(QString::number(status)));
     }
+    EXPECT_EQ(warnings.texts(), QStringList());
+}
+
+TEST_F(TranslationStreamTest, AnErrorReplyWithABodyStillOnTheWayReleasesItsConnection)
+{
+    bool closed = false;
+    server.enqueue(Reply::custom([&](QTcpSocket& socket, const LocalHttpServer::Request&) {
+        QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [&] { closed = true; });
+        socket.write("HTTP/1.1 503 Busy\r\nContent-Length: 100000\r\n\r\n{\"error\":");
+        socket.flush();
+    }));
+    StreamRecorder recorder;
+    auto stream =
+        engine.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(), recorder.callbacks());
+    ASSERT_TRUE(recorder.waitForEnd());
+    EXPECT_EQ(recorder.error, TranslationError::http(503));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
 }
 
 TEST_F(TranslationStreamTest, NoAnswerWithinTheTimeoutIsRetriedOnce)
@@ -341,6 +430,33 @@ TEST_F(TranslationStreamTest, AnAddressThatIsNotHttpIsANetworkError)
     ASSERT_TRUE(recorder.error.has_value());
     EXPECT_EQ(recorder.error->kind(), TranslationError::Kind::network);
     EXPECT_FALSE(recorder.error->message().isEmpty());
+}
+
+TEST(NonHttpReplies, TheStreamAndThePhrasingsReportThemEachTheirWay)
+{
+    NonHttpNetwork network;
+    const TranslationEngine engine(network);
+    TranslationConfig config;
+    config.apiBaseURL = QUrl(QStringLiteral("other://service/"));
+    config.requestTimeout = 5;
+    config.cloud = true;
+
+    for (const QByteArray& body : {event(QStringLiteral("never read")), QByteArray()}) {
+        network.body = body;
+        StreamRecorder recorder;
+        auto stream =
+            engine.translate(QStringLiteral("x"), Language::english, {}, config, recorder.callbacks());
+        ASSERT_TRUE(recorder.waitForEnd());
+        EXPECT_EQ(recorder.error, TranslationError::invalidResponse()) << body.size();
+        EXPECT_TRUE(recorder.pieces.isEmpty());
+    }
+
+    network.body = R"({"choices":[{"message":{"content":"A"}}]})";
+    std::optional<TranslationEngine::VariantsResult> result;
+    auto call = engine.variants(QStringLiteral("x"), Language::japanese, 3, config,
+                                [&](const TranslationEngine::VariantsResult& r) { result = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+    EXPECT_EQ(*result, TranslationEngine::VariantsResult(std::unexpected(TranslationError::http(-1))));
 }
 
 TEST_F(TranslationStreamTest, NoCallbackRunsAfterCancel)

@@ -145,6 +145,8 @@ TEST_F(AuthStoreTest, TheWebSignInReadsItsCallback)
         {QStringLiteral("quenza://auth?token=first&token=second&Email=no"), std::nullopt,
          QStringLiteral("first"), QStringLiteral("Google")},
         {QStringLiteral("quenza://auth?token="), invalid, std::nullopt, std::nullopt},
+        {QStringLiteral("quenza://auth?token=t%0D%0AX-Injected:%201"), invalid, std::nullopt, std::nullopt},
+        {QStringLiteral("quenza://auth?token=t%00"), invalid, std::nullopt, std::nullopt},
         {QStringLiteral("quenza://auth?token"), invalid, std::nullopt, std::nullopt},
         {QStringLiteral("quenza://auth"), invalid, std::nullopt, std::nullopt},
         {QStringLiteral("QUENZA://auth?Token=t"), invalid, std::nullopt, std::nullopt},
