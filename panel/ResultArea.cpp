@@ -175,6 +175,8 @@ void ResultArea::rebuildVariantRows(const QStringList& variants)
         auto* row = new VariantRow(phrasing, m_column);
         connect(row, &VariantRow::clicked, this, [this, phrasing] { m_viewModel.useVariant(phrasing); });
         m_columnLayout->insertWidget(index++, row);
+        // Shown now, not on a later turn, so the measurement below counts it.
+        row->show();
         m_variantRows.append(row);
     }
 }

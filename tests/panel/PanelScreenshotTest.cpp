@@ -195,6 +195,23 @@ TEST_P(PanelScreenshotTest, FeedbackPopover)
     save(QStringLiteral("feedback"));
 }
 
+TEST_P(PanelScreenshotTest, SelectionWithPhrasings)
+{
+    f.reuseFromHistory(QStringLiteral("こんにちは、お元気ですか？"));
+    f.session.setSource(QStringLiteral("你好，你好吗？"), true, std::nullopt);
+    showPanel(PanelMode::selection);
+    server.enqueue(
+        LocalHttpServer::Reply(200)
+            .header("Content-Type", "application/json")
+            .body(QStringLiteral(
+                      R"({"choices":[{"message":{"content":"どうも、元気？\n)"
+                      R"(やあ、調子はどう？ずいぶん長い間会っていませんでしたね、最近どうしていますか"}}]})")
+                      .toUtf8()));
+    f.session.loadVariants();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.variants().size() == 2; }, 5000));
+    save(QStringLiteral("selection-phrasings"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, PanelScreenshotTest, ::testing::Values(Theme{"light"}, Theme{"dark"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

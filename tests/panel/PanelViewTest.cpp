@@ -389,6 +389,25 @@ TEST_F(PanelViewTest, ClickingAPhrasingMakesItTheTranslation)
     EXPECT_TRUE(v.resultArea()->variantRows().isEmpty());
 }
 
+TEST_F(PanelViewTest, ThePhrasingRowsThatArriveFitInTheResult)
+{
+    f.reuseFromHistory(QStringLiteral("こんにちは"));
+    f.session.setSource(QStringLiteral("你好"), false, std::nullopt);
+    TranslationPanelView& v = makeView();
+    ResultArea* area = v.resultArea();
+    server.enqueue(LocalHttpServer::Reply(200)
+                       .header("Content-Type", "application/json")
+                       .body(R"({"choices":[{"message":{"content":"どうも\nやあ"}}]})"));
+    f.session.loadVariants();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->variantRows().size() == 2; }, 5000));
+    QCoreApplication::processEvents();
+    for (QWidget* row : area->variantRows()) {
+        ASSERT_TRUE(row->isVisible());
+        const QRect inViewport(row->mapTo(area->scrollArea()->viewport(), QPoint(0, 0)), row->size());
+        EXPECT_TRUE(area->scrollArea()->viewport()->rect().contains(inViewport));
+    }
+}
+
 TEST_F(PanelViewTest, TheResultGrowsFrom24To320AndScrollsOnlyAbove)
 {
     f.reuseFromHistory(QStringLiteral("好"));
