@@ -3,6 +3,7 @@
 #include "panel/GlassPanelBackground.h"
 #include "system/WindowCompositing.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -52,6 +53,15 @@ void PanelPopover::popUp()
     show();
     if (m_content)
         m_content->setFocus();
+}
+
+bool PanelPopover::event(QEvent* event)
+{
+    const bool handled = QFrame::event(event);
+    // Follows its content both ways, so a shorter page leaves no empty slab below it.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        adjustSize();
+    return handled;
 }
 
 void PanelPopover::paintEvent(QPaintEvent*)

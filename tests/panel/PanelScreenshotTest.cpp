@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -96,6 +97,19 @@ protected:
         const QImage image = shot.toImage();
         const QColor corner = image.pixelColor(24 + 1, 24 + 1);
         EXPECT_GT(corner.red() + corner.green() + corner.blue(), 120) << state.toStdString();
+    }
+
+    // A finished selection translation with the report form open.
+    void openFeedback()
+    {
+        f.settings.setUseCustomBackend(false);
+        f.acceptFeedback();
+        f.reuseFromHistory(QStringLiteral("请在周五之前把报告发给我。"));
+        f.session.setSource(QStringLiteral("Could you send me the report by Friday?"), false, std::nullopt);
+        showPanel(PanelMode::selection);
+        QTest::qWait(100);
+        controller->view()->setShowFeedback(true);
+        ASSERT_TRUE(controller->view()->feedbackPopover()->isVisible());
     }
 
     void typeSource(const QString& text)
@@ -184,14 +198,7 @@ TEST_P(PanelScreenshotTest, Reply)
 
 TEST_P(PanelScreenshotTest, FeedbackPopover)
 {
-    f.settings.setUseCustomBackend(false);
-    f.acceptFeedback();
-    f.reuseFromHistory(QStringLiteral("请在周五之前把报告发给我。"));
-    f.session.setSource(QStringLiteral("Could you send me the report by Friday?"), false, std::nullopt);
-    showPanel(PanelMode::selection);
-    QTest::qWait(100);
-    controller->view()->setShowFeedback(true);
-    ASSERT_TRUE(controller->view()->feedbackPopover()->isVisible());
+    openFeedback();
     save(QStringLiteral("feedback"));
 }
 
@@ -210,6 +217,18 @@ TEST_P(PanelScreenshotTest, SelectionWithPhrasings)
     f.session.loadVariants();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.variants().size() == 2; }, 5000));
     save(QStringLiteral("selection-phrasings"));
+}
+
+TEST_P(PanelScreenshotTest, FeedbackOutcomes)
+{
+    for (const bool ok : {true, false}) {
+        openFeedback();
+        controller->view()->feedbackForm()->submitButton()->click();
+        f.finishFeedback(ok);
+        save(ok ? QStringLiteral("feedback-sent") : QStringLiteral("feedback-failed"));
+        controller->view()->setShowFeedback(false);
+        f.session.setFeedbackPhase(TranslationViewModel::FeedbackPhase::idle);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PanelScreenshotTest, ::testing::Values(Theme{"light"}, Theme{"dark"}),

@@ -606,6 +606,26 @@ TEST_F(PanelViewTest, TheFeedbackFormFollowsTheReportPhase)
     EXPECT_EQ(f.session.feedbackPhase(), FeedbackPhase::idle);
 }
 
+// The popover takes the size of what it shows: the short thanks leave no empty slab below.
+TEST_F(PanelViewTest, TheFeedbackPopoverFitsTheThanks)
+{
+    f.settings.setUseCustomBackend(false);
+    f.acceptFeedback();
+    f.reuseFromHistory(QStringLiteral("你好"));
+    f.session.setSource(QStringLiteral("hello"), false, std::nullopt);
+    TranslationPanelView& v = makeView();
+    v.setShowFeedback(true);
+    PanelPopover* popover = v.feedbackPopover();
+    QCoreApplication::processEvents();
+    const int formHeight = popover->height();
+
+    QTest::mouseClick(v.feedbackForm()->submitButton(), Qt::LeftButton);
+    f.finishFeedback(true);
+    QCoreApplication::processEvents();
+    EXPECT_LT(popover->height(), formHeight);
+    EXPECT_EQ(popover->height(), popover->heightForWidth(popover->width()));
+}
+
 TEST_F(PanelViewTest, CancelledFeedbackStartsAgainFromTheFirstReason)
 {
     f.settings.setUseCustomBackend(false);
