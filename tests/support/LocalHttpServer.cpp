@@ -1,8 +1,16 @@
 #include "support/LocalHttpServer.h"
 
+#include <QHash>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace quenza::test {
 
@@ -13,6 +21,20 @@ struct LocalHttpServer::Connection {
 };
 
 namespace {
+
+// Refusing ports stay bound without listening: connections are refused, and no other socket (of
+// this process or of a test running beside it) can take the port meanwhile.
+QHash<quint16, int>& heldPorts()
+{
+    static QHash<quint16, int> ports;
+    return ports;
+}
+
+void releaseHeldPort(quint16 port)
+{
+    if (const int fd = heldPorts().take(port); fd > 0)
+        ::close(fd);
+}
 
 QByteArray reasonPhrase(int status)
 {
@@ -127,6 +149,7 @@ LocalHttpServer::Reply& LocalHttpServer::Reply::stall()
 LocalHttpServer::LocalHttpServer(quint16 port, QObject* parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
+    releaseHeldPort(port);
     m_server.listen(QHostAddress::LocalHost, port);
 }
 
@@ -155,11 +178,20 @@ bool LocalHttpServer::waitForRequests(qsizetype count, std::chrono::milliseconds
 
 quint16 LocalHttpServer::refusingPort()
 {
-    // A port that was just free: nothing listens there once the probe is closed.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        ADD_FAILURE() << "no loopback port to refuse connections on";
+        return 0;
+    }
+    const quint16 port = ntohs(address.sin_port);
+    heldPorts().insert(port, fd);
     return port;
 }
 

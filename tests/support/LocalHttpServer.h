@@ -31,7 +31,8 @@ namespace quenza::test {
 //
 // Replies are served in the order they were queued, one per request, whatever the connection;
 // a request with no reply left gets 500 "no scripted reply". Every request is recorded.
-// `refusingPort()` gives a loopback port where connections are refused.
+// `refusingPort()` gives a loopback port where connections are refused; it stays held (so no
+// other test can take it) until a LocalHttpServer is made on it.
 class LocalHttpServer : public QObject {
     Q_OBJECT
 
