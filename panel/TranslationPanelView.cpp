@@ -163,6 +163,9 @@ void TranslationPanelView::buildComposeInput(QBoxLayout* column)
     m_sourceEditor = new QPlainTextEdit(m_sourceCard);
     makeTransparentEditor(*m_sourceEditor);
     m_sourceEditor->document()->setDocumentMargin(0);
+    // The dictation button lies over the card's bottom-trailing corner, where a scroll bar
+    // would run under it; the text still follows the cursor and the wheel.
+    m_sourceEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sourceEditor->setPlainText(m_viewModel.sourceText());
     m_sourceCard->setFixedHeight(kSourceEditorHeight + 16);
     cardLayout->addWidget(m_sourceEditor);

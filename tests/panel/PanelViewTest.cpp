@@ -496,6 +496,26 @@ TEST_F(PanelViewTest, TheEditorsWrapWithoutASidewaysScrollBar)
     }
 }
 
+TEST_F(PanelViewTest, TheDictationButtonCoversNoScrollBar)
+{
+    f.session.prepareManualInput(false, std::nullopt);
+    TranslationPanelView& v = makeView();
+    QPlainTextEdit* editor = v.sourceEditor();
+    for (int line = 0; line < 12; ++line) {
+        QTest::keyClicks(editor, QStringLiteral("line"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QCoreApplication::processEvents();
+    QScrollBar* bar = editor->verticalScrollBar();
+    if (bar->isVisible()) {
+        const QRect barRect(bar->mapTo(&v, QPoint(0, 0)), bar->size());
+        const QRect micRect(v.micButton()->mapTo(&v, QPoint(0, 0)), v.micButton()->size());
+        EXPECT_FALSE(barRect.intersects(micRect));
+    }
+    // The text still scrolls to the cursor.
+    EXPECT_GT(bar->value(), 0);
+}
+
 TEST_F(PanelViewTest, DictationWritesIntoTheEditorAndShowsItsErrors)
 {
     f.session.prepareManualInput(false, std::nullopt);
