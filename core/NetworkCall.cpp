@@ -40,6 +40,10 @@ NetworkCall::NetworkCall(QNetworkAccessManager& network, const QNetworkRequest& 
     : m_network(network), m_request(request), m_verb(verb), m_body(body), m_options(std::move(options)),
       m_handlers(std::move(handlers))
 {
+    // A bearer token must not follow a redirect to another host.
+    if (m_request.hasRawHeader(QByteArrayLiteral("Authorization")))
+        m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                               QNetworkRequest::SameOriginRedirectPolicy);
     m_idleTimer.setSingleShot(true);
     m_retryTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this, &NetworkCall::onIdleTimeout);

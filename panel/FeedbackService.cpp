@@ -124,6 +124,8 @@ void FeedbackService::submit(const FeedbackReport& report, std::function<void(bo
     QNetworkRequest request(ServiceUrl::appending(m_baseURL, u"v1/feedback"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + m_token->toUtf8());
+    // The token must not follow a redirect to another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(int(timeout.count()));
     QNetworkReply* reply = m_network.post(request, body(report));
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion = std::move(completion)] {

@@ -359,6 +359,16 @@ TEST_F(TranslationStreamTest, NoAnswerWithinTheTimeoutIsRetriedOnce)
     EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
 }
 
+TEST_F(TranslationStreamTest, TheTokenNeverFollowsARedirectToAnotherHost)
+{
+    LocalHttpServer elsewhere;
+    server.enqueue(Reply(307).header("Location", elsewhere.url(QStringLiteral("v1/translate")).toEncoded()));
+    StreamRecorder recorder;
+    run(recorder, cloudConfig());
+    EXPECT_TRUE(recorder.error.has_value());
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
 TEST_F(TranslationStreamTest, ARefusedConnectionIsTriedAgainAfterThePause)
 {
     const quint16 port = LocalHttpServer::refusingPort();

@@ -134,6 +134,14 @@ TEST_F(FeedbackServiceTest, TransportFailuresAndNonHttpRepliesFail)
     EXPECT_FALSE(*result);
 }
 
+TEST_F(FeedbackServiceTest, TheTokenNeverFollowsARedirectToAnotherHost)
+{
+    LocalHttpServer elsewhere;
+    server.enqueue(Reply(307).header("Location", elsewhere.url(QStringLiteral("v1/feedback")).toEncoded()));
+    EXPECT_EQ(submit(service(), report()), false);
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
 TEST_F(FeedbackServiceTest, WithoutATokenNothingIsSent)
 {
     EXPECT_EQ(submit(service(std::nullopt), report()), false);
