@@ -5,8 +5,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -187,8 +185,8 @@ quint16 LocalHttpServer::refusingPort()
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         if (fd >= 0)
             ::close(fd);
-        ADD_FAILURE() << "no loopback port to refuse connections on";
-        return 0;
+        // Benchmarks build this file without a test framework, so the failure stops the process.
+        qFatal("no loopback port to refuse connections on");
     }
     const quint16 port = ntohs(address.sin_port);
     heldPorts().insert(port, fd);
