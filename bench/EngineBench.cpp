@@ -5,7 +5,6 @@
 #include "core/TranslationEngine.h"
 #include "support/LocalHttpServer.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -146,12 +145,3 @@ void BM_EventToCallbackLatency(benchmark::State& state)
 BENCHMARK(BM_EventToCallbackLatency)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include "history/HistoryDatabase.h"
 #include "history/HistoryStore.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -96,12 +95,3 @@ void reloadWithSearch(benchmark::State& state)
 BENCHMARK(reloadWithSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

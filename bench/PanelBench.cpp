@@ -4,7 +4,7 @@
 #include "panel/PanelSessionFixture.h"
 #include "panel/TranslationPanelView.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 
@@ -65,12 +65,3 @@ void BM_ShowToFirstPaintCompose(benchmark::State& state)
 BENCHMARK(BM_ShowToFirstPaintCompose)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

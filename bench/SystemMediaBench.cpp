@@ -6,7 +6,6 @@
 #include "system/linux/PocketSphinxRecognizerProvider.h"
 #include "system/linux/TesseractTextRecognizer.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -78,12 +77,3 @@ void BM_DictationRealTimeFactor(benchmark::State& state)
 BENCHMARK(BM_DictationRealTimeFactor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,7 +15,6 @@
 #include "support/FakeKeyboard.h"
 #include "support/TextAppProcess.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -137,12 +136,3 @@ BENCHMARK(BM_MonitorKeyEvent)->Unit(benchmark::kNanosecond);
 
 } // namespace
 } // namespace quenza
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,4 +1,5 @@
 quenza_add_bench(engine
+  APP
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/EngineBench.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/LocalHttpServer.cpp ${PROJECT_SOURCE_DIR}/tests/support/LocalHttpServer.h
   LIBS quenza_core Qt6::Core Qt6::Network Qt6::Test)

@@ -1,5 +1,6 @@
 # The fakes the panel's session needs come from tests/support, which a benchmark build does not build.
 quenza_add_bench(panel
+  GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PanelBench.cpp
     ${PROJECT_SOURCE_DIR}/tests/panel/PanelSessionFixture.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/FakeSpeechEngine.cpp
