@@ -1,8 +1,8 @@
 #include "panel/FeedbackForm.h"
 
 #include "panel/FeedbackService.h"
-#include "panel/PanelIcon.h"
-#include "panel/PanelStyle.h"
+#include "ui/PanelIcon.h"
+#include "ui/PanelStyle.h"
 #include "panel/TranslationViewModel.h"
 
 #include <QComboBox>

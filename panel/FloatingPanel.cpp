@@ -1,72 +1,10 @@
 #include "panel/FloatingPanel.h"
 
-#include "panel/GlassPanelBackground.h"
-
-#include <QKeyEvent>
-#include <QVBoxLayout>
-
 namespace quenza {
 
 FloatingPanel::FloatingPanel(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : CardWindow(PanelStyle::kPanelCornerRadius, parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-}
-
-void FloatingPanel::setContentView(QWidget* content)
-{
-    if (m_content) {
-        layout()->removeWidget(m_content);
-        m_content->hide();
-        m_content->deleteLater();
-    }
-    m_content = content;
-    if (m_content)
-        layout()->addWidget(m_content);
-}
-
-void FloatingPanel::setShapeMasked(bool masked)
-{
-    m_shapeMasked = masked;
-    updateMask();
-}
-
-void FloatingPanel::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (onCancel)
-            onCancel();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void FloatingPanel::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        emit resignedKey();
-    QWidget::changeEvent(event);
-}
-
-void FloatingPanel::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    updateMask();
-    emit resized();
-}
-
-void FloatingPanel::updateMask()
-{
-    if (m_shapeMasked)
-        setMask(GlassPanelBackground::mask(size(), kCornerRadius));
-    else
-        clearMask();
 }
 
 } // namespace quenza

@@ -1,46 +1,16 @@
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
+#include "ui/CardWindow.h"
+#include "ui/PanelStyle.h"
 
 namespace quenza {
 
-// The floating window: frameless, above other windows, out of the task bar, taking the keyboard
-// for its input fields. Its visible shape is drawn by its content; without a compositing
-// manager it is cut to its rounded outline so no black corners show.
-class FloatingPanel : public QWidget {
+// The floating translation window: a card window with the panel's corner radius, which every
+// show fills with a fresh content view.
+class FloatingPanel : public CardWindow {
     Q_OBJECT
 public:
     explicit FloatingPanel(QWidget* parent = nullptr);
-
-    // Run on Escape instead of any inherited behaviour.
-    std::function<void()> onCancel;
-
-    // Replaces the previous content, which is deleted, so every show starts from fresh state.
-    void setContentView(QWidget* content);
-    QWidget* contentView() const { return m_content; }
-
-    void setShapeMasked(bool masked);
-    bool isShapeMasked() const { return m_shapeMasked; }
-
-    static constexpr qreal kCornerRadius = 24;
-
-signals:
-    // The panel stopped being the active window.
-    void resignedKey();
-    void resized();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void updateMask();
-
-    QWidget* m_content = nullptr;
-    bool m_shapeMasked = true;
 };
 
 } // namespace quenza

@@ -63,7 +63,7 @@ TranslationPanelView* FloatingPanelController::view() const
 void FloatingPanelController::makePanel()
 {
     m_panel = std::make_unique<FloatingPanel>();
-    m_panel->resize(kWidth, 220);
+    m_panel->resize(PanelStyle::kPanelWidth, 220);
     // The window's height is the controller's to choose, not the content's minimum.
     m_panel->layout()->setSizeConstraint(QLayout::SetNoConstraint);
     m_panel->setShapeMasked(!m_environment.compositing());
@@ -106,7 +106,7 @@ void FloatingPanelController::show(PanelMode mode, const std::optional<QRectF>& 
     auto* view = new TranslationPanelView(m_viewModel, std::move(callbacks));
     *current = view;
     m_panel->setContentView(view);
-    m_panel->resize(kWidth, mode == PanelMode::selection ? kSelectionHeight : kComposeHeight);
+    m_panel->resize(PanelStyle::kPanelWidth, mode == PanelMode::selection ? kSelectionHeight : kComposeHeight);
 
     m_anchorTopLeft = computeAnchor(near);
     applyPosition();
@@ -163,7 +163,7 @@ void FloatingPanelController::applyDynamicHeight(qreal height)
     QTimer::singleShot(0, this, [self, target] {
         if (!self || !self->m_panel || !PanelGeometry::differsNoticeably(self->m_panel->height(), target))
             return;
-        self->m_panel->resize(kWidth, qRound(target));
+        self->m_panel->resize(PanelStyle::kPanelWidth, qRound(target));
         self->applyPosition();
     });
 }

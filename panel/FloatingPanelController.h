@@ -55,7 +55,6 @@ public:
     // The focus-loss rule, run when the panel stops being the active window.
     void windowDidResignKey();
 
-    static constexpr int kWidth = 360;
 
 private:
     void makePanel();

@@ -1,7 +1,7 @@
 #include "panel/PanelEmptyState.h"
 
-#include "panel/PanelIcon.h"
-#include "panel/PanelStyle.h"
+#include "ui/PanelIcon.h"
+#include "ui/PanelStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "panel/PanelFooter.h"
 
-#include "panel/HoverButton.h"
-#include "panel/PanelStyle.h"
-#include "panel/PanelText.h"
+#include "ui/HoverButton.h"
+#include "ui/PanelStyle.h"
+#include "ui/PanelText.h"
 #include "panel/TranslationViewModel.h"
 #include "system/SpeechService.h"
 

@@ -2,16 +2,17 @@
 
 #include "core/Language.h"
 #include "panel/FeedbackForm.h"
-#include "panel/GlassPanelBackground.h"
-#include "panel/HoverButton.h"
+#include "ui/GlassPanelBackground.h"
+#include "ui/WindowDragger.h"
+#include "ui/HoverButton.h"
 #include "panel/MicButton.h"
-#include "panel/PanelCard.h"
+#include "ui/PanelCard.h"
 #include "panel/PanelFooter.h"
-#include "panel/PanelIcon.h"
-#include "panel/PanelPopover.h"
-#include "panel/PanelSpinner.h"
-#include "panel/PanelStyle.h"
-#include "panel/PanelText.h"
+#include "ui/PanelIcon.h"
+#include "ui/PanelPopover.h"
+#include "ui/PanelSpinner.h"
+#include "ui/PanelStyle.h"
+#include "ui/PanelText.h"
 #include "panel/ResultArea.h"
 #include "panel/TranslationViewModel.h"
 #include "settings/SettingsStore.h"
@@ -72,7 +73,9 @@ TranslationPanelView::TranslationPanelView(TranslationViewModel& viewModel, Call
                                            QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_callbacks(std::move(callbacks))
 {
-    setFixedWidth(kWidth);
+    setFixedWidth(PanelStyle::kPanelWidth);
+    // Dragging any empty spot of the panel moves the window.
+    new WindowDragger(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
 
@@ -484,7 +487,7 @@ void TranslationPanelView::setShowFeedback(bool show)
 
 qreal TranslationPanelView::contentHeight() const
 {
-    return hasHeightForWidth() ? heightForWidth(kWidth) : sizeHint().height();
+    return hasHeightForWidth() ? heightForWidth(PanelStyle::kPanelWidth) : sizeHint().height();
 }
 
 void TranslationPanelView::reportHeight()
@@ -538,38 +541,7 @@ void TranslationPanelView::showEvent(QShowEvent* event)
 void TranslationPanelView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    GlassPanelBackground::paint(painter, rect(), kCornerRadius, palette());
-}
-
-// Dragging any empty spot of the panel moves the window.
-void TranslationPanelView::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    QWindow* window =
-        windowHandle() ? windowHandle() : (this->window() ? this->window()->windowHandle() : nullptr);
-    if (window && window->startSystemMove()) {
-        event->accept();
-        return;
-    }
-    m_dragOffset = event->globalPosition().toPoint() - this->window()->frameGeometry().topLeft();
-    event->accept();
-}
-
-void TranslationPanelView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragOffset && (event->buttons() & Qt::LeftButton)) {
-        window()->move(event->globalPosition().toPoint() - *m_dragOffset);
-        event->accept();
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void TranslationPanelView::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragOffset.reset();
-    QWidget::mouseReleaseEvent(event);
+    GlassPanelBackground::paint(painter, rect(), PanelStyle::kPanelCornerRadius, palette());
 }
 
 } // namespace quenza

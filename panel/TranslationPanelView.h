@@ -71,8 +71,6 @@ public:
     PanelPopover* feedbackPopover() const { return m_feedbackPopover; }
     FeedbackForm* feedbackForm() const { return m_feedbackForm; }
 
-    static constexpr int kWidth = 360;
-    static constexpr qreal kCornerRadius = 24;
     static constexpr qreal kMaxResultHeight = 320;
 
 public slots:
@@ -80,9 +78,6 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,7 +104,6 @@ private:
     bool m_syncingEditor = false;
     bool m_heightReportPending = false;
     qreal m_lastReportedHeight = -1;
-    std::optional<QPoint> m_dragOffset;
 
     QToolButton* m_languageButton = nullptr;
     QMenu* m_languageMenu = nullptr;

@@ -1,9 +1,9 @@
 #include "panel/FloatingPanelController.h"
 #include "PanelSessionFixture.h"
 #include "panel/FloatingPanel.h"
-#include "panel/HoverButton.h"
+#include "ui/HoverButton.h"
 #include "panel/PanelFooter.h"
-#include "panel/PanelPopover.h"
+#include "ui/PanelPopover.h"
 #include "panel/TranslationPanelView.h"
 #include "support/LocalHttpServer.h"
 

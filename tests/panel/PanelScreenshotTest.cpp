@@ -5,7 +5,7 @@
 #include "panel/FloatingPanel.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/PanelFooter.h"
-#include "panel/PanelPopover.h"
+#include "ui/PanelPopover.h"
 #include "panel/TranslationPanelView.h"
 #include "settings/AppEnvironment.h"
 #include "support/LocalHttpServer.h"

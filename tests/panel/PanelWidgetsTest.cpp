@@ -1,9 +1,9 @@
 #include "panel/FloatingPanel.h"
-#include "panel/GlassPanelBackground.h"
-#include "panel/GlassPanelFrame.h"
-#include "panel/HoverButton.h"
-#include "panel/PanelIcon.h"
-#include "panel/PanelText.h"
+#include "ui/GlassPanelBackground.h"
+#include "ui/GlassPanelFrame.h"
+#include "ui/HoverButton.h"
+#include "ui/PanelIcon.h"
+#include "ui/PanelText.h"
 
 #include <QDir>
 #include <QEnterEvent>

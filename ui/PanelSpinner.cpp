@@ -1,6 +1,6 @@
-#include "panel/PanelSpinner.h"
+#include "ui/PanelSpinner.h"
 
-#include "panel/PanelStyle.h"
+#include "ui/PanelStyle.h"
 
 #include <QPainter>
 #include <cmath>

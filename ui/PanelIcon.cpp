@@ -1,4 +1,4 @@
-#include "panel/PanelIcon.h"
+#include "ui/PanelIcon.h"
 
 #include <QGuiApplication>
 #include <QPainter>

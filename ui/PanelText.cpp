@@ -1,4 +1,4 @@
-#include "panel/PanelText.h"
+#include "ui/PanelText.h"
 
 namespace quenza::PanelText {
 

@@ -1,7 +1,7 @@
-#include "panel/PanelCard.h"
+#include "ui/PanelCard.h"
 
-#include "panel/GlassPanelBackground.h"
-#include "panel/PanelStyle.h"
+#include "ui/GlassPanelBackground.h"
+#include "ui/PanelStyle.h"
 
 #include <QPainter>
 

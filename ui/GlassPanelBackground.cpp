@@ -1,6 +1,6 @@
-#include "panel/GlassPanelBackground.h"
+#include "ui/GlassPanelBackground.h"
 
-#include "panel/PanelStyle.h"
+#include "ui/PanelStyle.h"
 
 #include <QBitmap>
 #include <QPainter>

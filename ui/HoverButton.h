@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/PanelSymbol.h"
+#include "ui/PanelSymbol.h"
 
 #include <QAbstractButton>
 #include <QColor>

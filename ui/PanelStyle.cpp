@@ -1,4 +1,4 @@
-#include "panel/PanelStyle.h"
+#include "ui/PanelStyle.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "panel/PanelPopover.h"
+#include "ui/PanelPopover.h"
 
-#include "panel/GlassPanelBackground.h"
+#include "ui/GlassPanelBackground.h"
 #include "system/WindowCompositing.h"
 
 #include <QEvent>

@@ -8,6 +8,10 @@ class QWidget;
 
 namespace quenza::PanelStyle {
 
+// The floating panel's width and corner radius.
+inline constexpr int kPanelWidth = 360;
+inline constexpr qreal kPanelCornerRadius = 24;
+
 // The panel's colour roles, taken from the widget's palette so they follow the light and dark
 // themes: the primary colour is the window text, the others are it at lower opacity.
 QColor primary(const QPalette& palette, qreal opacity = 1.0);

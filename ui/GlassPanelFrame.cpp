@@ -1,6 +1,6 @@
-#include "panel/GlassPanelFrame.h"
+#include "ui/GlassPanelFrame.h"
 
-#include "panel/GlassPanelBackground.h"
+#include "ui/GlassPanelBackground.h"
 #include "system/WindowCompositing.h"
 
 #include <QPainter>

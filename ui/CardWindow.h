@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace quenza {
+
+// A frameless card window: above other windows, out of the task bar, taking the keyboard for its
+// input fields. Its visible shape is drawn by its content; without a compositing manager it is
+// cut to its rounded outline so no black corners show. Escape runs `onCancel`.
+class CardWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CardWindow(qreal cornerRadius, QWidget* parent = nullptr);
+
+    // Run on Escape instead of any inherited behaviour.
+    std::function<void()> onCancel;
+
+    // Replaces the previous content, which is deleted.
+    void setContentView(QWidget* content);
+    QWidget* contentView() const { return m_content; }
+
+    void setShapeMasked(bool masked);
+    bool isShapeMasked() const { return m_shapeMasked; }
+    qreal cornerRadius() const { return m_cornerRadius; }
+
+signals:
+    // The window stopped being the active window.
+    void resignedKey();
+    void resized();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateMask();
+
+    qreal m_cornerRadius;
+    QWidget* m_content = nullptr;
+    bool m_shapeMasked = true;
+};
+
+} // namespace quenza
