@@ -1,6 +1,6 @@
 #include "settings/UserDefaults.h"
 
-#include "settings/SafeFile.h"
+#include "system/SafeFile.h"
 #include "system/Log.h"
 
 #include <QFile>

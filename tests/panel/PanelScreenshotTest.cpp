@@ -8,6 +8,8 @@
 #include "ui/PanelPopover.h"
 #include "panel/TranslationPanelView.h"
 #include "settings/AppEnvironment.h"
+#include "support/FakeDesktopColorScheme.h"
+#include "support/FakeRelaunchCommand.h"
 #include "support/LocalHttpServer.h"
 
 #include <QApplication>
@@ -56,7 +58,7 @@ class PanelScreenshotTest : public ::testing::TestWithParam<Theme> {
 protected:
     void SetUp() override
     {
-        AppEnvironment::applyTheme(QString::fromUtf8(GetParam().name));
+        appEnvironment.applyTheme(QString::fromUtf8(GetParam().name));
         f.useCustomService(server.url());
         f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
         backdrop.show();
@@ -70,7 +72,7 @@ protected:
     {
         if (controller)
             controller->hide();
-        AppEnvironment::applyTheme(QStringLiteral("light"));
+        appEnvironment.applyTheme(QStringLiteral("light"));
     }
 
     void showPanel(PanelMode mode) { controller->show(mode, QRectF(40, 30, 200, 18)); }
@@ -124,6 +126,9 @@ protected:
     PanelSessionFixture f;
     Backdrop backdrop;
     std::unique_ptr<FloatingPanelController> controller;
+    test::FakeDesktopColorScheme desktop;
+    test::FakeRelaunchCommand relaunchCommand;
+    AppEnvironment appEnvironment{desktop, relaunchCommand};
 };
 
 TEST_P(PanelScreenshotTest, SelectionStreaming)

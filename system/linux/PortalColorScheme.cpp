@@ -1,4 +1,4 @@
-#include "settings/DesktopColorScheme.h"
+#include "system/linux/PortalColorScheme.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -23,8 +23,8 @@ QVariant unwrap(QVariant value)
 
 } // namespace
 
-DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, const QString& service, QObject* parent)
-    : QObject(parent)
+PortalColorScheme::PortalColorScheme(QDBusConnection bus, const QString& service, QObject* parent)
+    : DesktopColorScheme(parent)
 {
     // A slot taking the message itself: typed D-Bus slot parameters failed to connect here.
     bus.connect(service, kPath, kInterface, QStringLiteral("SettingChanged"), this,
@@ -40,14 +40,14 @@ DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, const QString& servi
     });
 }
 
-void DesktopColorScheme::onSettingChanged(const QDBusMessage& message)
+void PortalColorScheme::onSettingChanged(const QDBusMessage& message)
 {
     const QVariantList arguments = message.arguments();
     if (arguments.size() == 3 && arguments[0].toString() == kGroup && arguments[1].toString() == kKey)
         take(arguments[2]);
 }
 
-void DesktopColorScheme::take(const QVariant& value)
+void PortalColorScheme::take(const QVariant& value)
 {
     // 0 no preference, 1 prefers dark, 2 prefers light.
     bool ok = false;
