@@ -129,6 +129,11 @@ TEST_F(SessionTest, AJapaneseSourceShowsItsReadingOnceTranslated)
     settings.setReadingStyleRaw(QStringLiteral("off"));
     translate(japaneseText + QStringLiteral("?"), {QStringLiteral("今天天气很好?")});
     EXPECT_EQ(session.reading(), QString());
+
+    settings.setReadingStyleRaw(QStringLiteral("Romaji"));
+    translate(japaneseText + QStringLiteral("。"), {QStringLiteral("今天天气很好。")});
+    EXPECT_EQ(session.reading(), quenza::ReadingService::hiragana(japaneseText + QStringLiteral("。")))
+        << "an unknown style reads as hiragana";
 }
 
 // History reuse
