@@ -1,9 +1,9 @@
 #include "panel/FeedbackForm.h"
 
 #include "panel/FeedbackService.h"
+#include "panel/TranslationViewModel.h"
 #include "ui/IconLabelRow.h"
 #include "ui/PanelStyle.h"
-#include "panel/TranslationViewModel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -83,8 +83,8 @@ FeedbackForm::FeedbackForm(TranslationViewModel& viewModel, std::function<void()
     QFont sentFont = sent->font();
     sentFont.setWeight(QFont::Medium);
     sent->setFont(sentFont);
-    thanks->addLayout(
-        new IconLabelRow(m_thanks, PanelSymbol::checkmarkCircleFill, PanelStyle::green(), QSize(14, 14), sent));
+    thanks->addLayout(new IconLabelRow(m_thanks, PanelSymbol::checkmarkCircleFill, PanelStyle::green(),
+                                       QSize(14, 14), sent));
     thanks->addWidget(captionLabel(tr("审核有效后将双倍返还本次消耗的额度。"), PanelStyle::TextStyle::caption,
                                    PanelStyle::secondary(palette()), m_thanks));
     auto* doneRow = new QHBoxLayout;

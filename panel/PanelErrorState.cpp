@@ -20,8 +20,8 @@ PanelErrorState::PanelErrorState(const QString& message, std::function<void()> r
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    column->addLayout(new IconLabelRow(this, PanelSymbol::warningTriangleFill, PanelStyle::orange(), QSize(14, 14),
-                                       m_message, Qt::AlignTop));
+    column->addLayout(new IconLabelRow(this, PanelSymbol::warningTriangleFill, PanelStyle::orange(),
+                                       QSize(14, 14), m_message, Qt::AlignTop));
 
     m_retry->setAutoDefault(false);
     connect(m_retry, &QPushButton::clicked, this, [retry = std::move(retry)] {

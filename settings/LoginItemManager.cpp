@@ -10,8 +10,8 @@ LoginItemManager::LoginItemManager(LaunchAtLogin& launchAtLogin) : m_launchAtLog
 
 bool LoginItemManager::set(bool enabled)
 {
-    const auto result = enabled ? m_launchAtLogin.enable(QCoreApplication::applicationFilePath())
-                                : m_launchAtLogin.disable();
+    const auto result =
+        enabled ? m_launchAtLogin.enable(QCoreApplication::applicationFilePath()) : m_launchAtLogin.disable();
     if (result)
         return true;
     qWarning("[quenza] 开机自启设置失败: %s", qUtf8Printable(result.error()));

@@ -19,7 +19,8 @@ LinuxDesktop::LinuxDesktop()
       m_clipboard(std::make_unique<QtClipboard>()), m_keyboard(std::make_unique<XTestKeyboard>(m_connection)),
       m_focus(std::make_unique<X11WindowFocus>(m_connection)), m_pump(std::make_unique<QtEventPump>()),
       m_keyEvents(std::make_unique<XInputKeyEventSource>()), m_hotKeys(std::make_unique<XcbHotKeyGrabber>()),
-      m_colorScheme(std::make_unique<PortalColorScheme>()), m_launchAtLogin(std::make_unique<XdgAutostartEntry>()),
+      m_colorScheme(std::make_unique<PortalColorScheme>()),
+      m_launchAtLogin(std::make_unique<XdgAutostartEntry>()),
       m_relaunchCommand(std::make_unique<ShellRelaunchCommand>())
 {
 }

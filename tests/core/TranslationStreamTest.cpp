@@ -29,8 +29,8 @@ using quenza::TranslationOptions;
 using quenza::TranslationStream;
 using quenza::test::LocalHttpServer;
 using quenza::test::pieceEvent;
-using quenza::test::usageEvent;
 using quenza::test::StreamRecorder;
+using quenza::test::usageEvent;
 using Reply = LocalHttpServer::Reply;
 
 namespace {
@@ -505,8 +505,8 @@ TEST_F(TranslationStreamTest, NoCallbackRunsAfterCancel)
 
 TEST_F(TranslationStreamTest, ACallbackMayDestroyItsStream)
 {
-    server.enqueue(
-        Reply(200).body(pieceEvent(QStringLiteral("a")) + pieceEvent(QStringLiteral("b")) + usageEvent(1, 2)));
+    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("a")) + pieceEvent(QStringLiteral("b")) +
+                                   usageEvent(1, 2)));
     StreamRecorder recorder;
     std::unique_ptr<TranslationStream> stream;
     TranslationStream::Callbacks callbacks = recorder.callbacks();

@@ -1,11 +1,11 @@
 #include "panel/FloatingPanelController.h"
 #include "SessionFixture.h"
 #include "panel/FloatingPanel.h"
-#include "ui/HoverButton.h"
 #include "panel/PanelFooter.h"
-#include "ui/PanelPopover.h"
 #include "panel/TranslationPanelView.h"
 #include "support/LocalHttpServer.h"
+#include "ui/HoverButton.h"
+#include "ui/PanelPopover.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -5,13 +5,13 @@
 #include "panel/FloatingPanel.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/PanelFooter.h"
-#include "ui/PanelPopover.h"
 #include "panel/TranslationPanelView.h"
 #include "settings/AppEnvironment.h"
+#include "support/ChatCompletionEvents.h"
 #include "support/FakeDesktopColorScheme.h"
 #include "support/FakeRelaunchCommand.h"
-#include "support/ChatCompletionEvents.h"
 #include "support/LocalHttpServer.h"
+#include "ui/PanelPopover.h"
 
 #include <QApplication>
 #include <QDir>

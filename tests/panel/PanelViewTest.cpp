@@ -1,16 +1,16 @@
 #include "SessionFixture.h"
 #include "panel/FeedbackForm.h"
-#include "ui/HoverButton.h"
 #include "panel/MicButton.h"
 #include "panel/PanelEmptyState.h"
 #include "panel/PanelErrorState.h"
 #include "panel/PanelFooter.h"
-#include "ui/PanelPopover.h"
-#include "ui/PanelSpinner.h"
 #include "panel/ResultArea.h"
 #include "panel/TranslationPanelView.h"
 #include "support/ChatCompletionEvents.h"
 #include "support/LocalHttpServer.h"
+#include "ui/HoverButton.h"
+#include "ui/PanelPopover.h"
+#include "ui/PanelSpinner.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
