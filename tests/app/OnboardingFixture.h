@@ -96,7 +96,7 @@ public:
                     form = new StandInSignInForm(std::move(onSignedIn));
                     return form.data();
                 },
-                [this] { return scheduler.now(); });
+                realClock ? DoubleShiftDetector::Clock() : DoubleShiftDetector::Clock([this] { return scheduler.now(); }));
         }
         return *m_controller;
     }
@@ -120,6 +120,8 @@ public:
     std::unique_ptr<AuthStore> auth;
     QPointer<StandInSignInForm> form;
     int finished = 0;
+    // Times the double Shift by the process's clock instead of the test's.
+    bool realClock = false;
 
 private:
     std::unique_ptr<OnboardingWindowController> m_controller;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -105,6 +106,42 @@ TEST_P(OnboardingScreenshotTest, EachStep)
         showAt(card, Step::welcome);
         save(card, QStringLiteral("welcome-still"));
     }
+}
+
+// Real key presses from the X server, through the window's own event delivery.
+TEST(OnboardingOnTheDisplay, ARealDoubleShiftOnTheCardPassesTheWelcome)
+{
+    OnboardingFixture card;
+    card.realClock = true;
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card.window()));
+    const QString window = QString::number(card.window().winId());
+    const auto xdotool = [](const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        ASSERT_TRUE(process.waitForFinished(5000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    };
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&card.window()));
+
+    const auto tap = [&](const QString& key) {
+        xdotool({QStringLiteral("keydown"), key, QStringLiteral("keyup"), key});
+    };
+    // Left Shift only: xdotool presses a left Shift of its own before a right one.
+    tap(QStringLiteral("Shift_L"));
+    QTest::qWait(700);
+    tap(QStringLiteral("Shift_L"));
+    QTest::qWait(100);
+    EXPECT_EQ(card.step(), Step::welcome) << "too slow a pair";
+
+    QTest::qWait(120);
+    tap(QStringLiteral("Shift_L"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card.step() == Step::signIn; }, 2000));
+
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card.finished == 1; }, 2000));
+    EXPECT_FALSE(card.window().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, OnboardingScreenshotTest, ::testing::Values("light", "dark"),
