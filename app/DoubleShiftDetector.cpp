@@ -11,9 +11,8 @@ std::chrono::milliseconds DoubleShiftDetector::steadyNow()
 }
 
 DoubleShiftDetector::DoubleShiftDetector(Clock clock, std::function<void()> onDoubleShift, QObject* parent)
-    : QObject(parent)
-    , m_clock(clock ? std::move(clock) : Clock(&DoubleShiftDetector::steadyNow))
-    , m_onDoubleShift(std::move(onDoubleShift))
+    : QObject(parent), m_clock(clock ? std::move(clock) : Clock(&DoubleShiftDetector::steadyNow)),
+      m_onDoubleShift(std::move(onDoubleShift))
 {
 }
 

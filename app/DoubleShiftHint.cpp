@@ -46,7 +46,9 @@ QColor mixed(const QColor& from, const QColor& to, qreal amount)
 // The Shift symbol: an upward arrow outline, in a square of `size`.
 QPainterPath shiftSymbol(const QRectF& box)
 {
-    const auto at = [&box](qreal x, qreal y) { return QPointF(box.left() + x * box.width(), box.top() + y * box.height()); };
+    const auto at = [&box](qreal x, qreal y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
     QPainterPath path(at(0.5, 0.08));
     path.lineTo(at(0.92, 0.52));
     path.lineTo(at(0.7, 0.52));
@@ -117,8 +119,7 @@ qreal DoubleShiftHint::pressedAt(milliseconds elapsed)
 }
 
 DoubleShiftHint::DoubleShiftHint(MotionPreference& motion, QWidget* parent)
-    : QWidget(parent)
-    , m_motion(motion)
+    : QWidget(parent), m_motion(motion)
 {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -206,8 +207,9 @@ void DoubleShiftHint::paintEvent(QPaintEvent*)
             QColor glow = accent;
             glow.setAlphaF(static_cast<float>(0.45 * shown / rings));
             painter.setBrush(glow);
-            painter.drawRoundedRect(key.translated(0, 2).adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2),
-                                    kKeyRadius + spread / 2, kKeyRadius + spread / 2);
+            painter.drawRoundedRect(
+                key.translated(0, 2).adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2),
+                kKeyRadius + spread / 2, kKeyRadius + spread / 2);
         }
     }
 

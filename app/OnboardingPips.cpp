@@ -6,9 +6,7 @@
 
 namespace quenza {
 
-OnboardingPips::OnboardingPips(int count, QWidget* parent)
-    : QWidget(parent)
-    , m_count(count)
+OnboardingPips::OnboardingPips(int count, QWidget* parent) : QWidget(parent), m_count(count)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -43,7 +41,8 @@ void OnboardingPips::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < m_count; ++i) {
         const QRectF shape = capsule(i);
-        painter.setBrush(i == m_current ? PanelStyle::accent(palette()) : PanelStyle::primary(palette(), 0.18));
+        painter.setBrush(i == m_current ? PanelStyle::accent(palette())
+                                        : PanelStyle::primary(palette(), 0.18));
         painter.drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
     }
 }

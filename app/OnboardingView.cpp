@@ -63,17 +63,16 @@ QFont secondTitleFont()
 // The shortcut as this desktop's keyboards label it.
 QString withDesktopModifiers(QString keys)
 {
-    return keys.replace(QStringLiteral("⌃"), QStringLiteral("Ctrl+")).replace(QStringLiteral("⌥"), QStringLiteral("Alt+"));
+    return keys.replace(QStringLiteral("⌃"), QStringLiteral("Ctrl+"))
+        .replace(QStringLiteral("⌥"), QStringLiteral("Alt+"));
 }
 
 } // namespace
 
 OnboardingView::OnboardingView(Environment environment, std::function<void()> onFinish, QWidget* parent)
-    : QWidget(parent)
-    , m_environment(std::move(environment))
-    , m_onFinish(std::move(onFinish))
-    , m_axTrusted(m_environment.permissions.isTrusted())
-    , m_shiftMonitor(m_environment.clock, [this] { advance(); })
+    : QWidget(parent), m_environment(std::move(environment)), m_onFinish(std::move(onFinish)),
+      m_axTrusted(m_environment.permissions.isTrusted()),
+      m_shiftMonitor(m_environment.clock, [this] { advance(); })
 {
     setFixedSize(kSize);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -198,6 +197,14 @@ void OnboardingView::styled(std::function<void()> apply)
     m_restylers.push_back(std::move(apply));
 }
 
+void OnboardingView::setSecondary(QLabel* label)
+{
+    styled([this, label = QPointer<QLabel>(label)] {
+        if (label)
+            PanelStyle::setTextColor(*label, PanelStyle::secondary(palette()));
+    });
+}
+
 void OnboardingView::addHeading(QVBoxLayout& column, const QString& title, const QString& subtitle)
 {
     auto* heading = new QVBoxLayout;
@@ -205,10 +212,7 @@ void OnboardingView::addHeading(QVBoxLayout& column, const QString& title, const
     QWidget* parent = column.parentWidget();
     heading->addWidget(makeLabel(title, secondTitleFont(), parent));
     QLabel* sub = makeLabel(subtitle, PanelStyle::font(PanelStyle::TextStyle::callout), parent);
-    styled([this, sub = QPointer<QLabel>(sub)] {
-        if (sub)
-            PanelStyle::setTextColor(*sub, PanelStyle::secondary(palette()));
-    });
+    setSecondary(sub);
     heading->addWidget(sub);
     column.addLayout(heading);
 }
@@ -226,12 +230,12 @@ QPushButton* OnboardingView::addMainButton(QVBoxLayout& column, const QString& t
             return;
         const QColor accent = PanelStyle::accent(palette());
         const QColor text = palette().color(QPalette::HighlightedText);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                             " border-radius: 7px; padding: 6px 22px; }"
-                                             "QPushButton:hover { background: %3; }"
-                                             "QPushButton:pressed { background: %4; }")
-                                  .arg(rgba(accent), rgba(text), rgba(accent.lighter(110)),
-                                       rgba(accent.darker(115))));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                           " border-radius: 7px; padding: 6px 22px; }"
+                           "QPushButton:hover { background: %3; }"
+                           "QPushButton:pressed { background: %4; }")
+                .arg(rgba(accent), rgba(text), rgba(accent.lighter(110)), rgba(accent.darker(115))));
     });
     connect(button, &QPushButton::clicked, this, std::move(action));
     column.addSpacing(kMainButtonGap);
@@ -262,10 +266,10 @@ QWidget* OnboardingView::makeKeyBadge(const QString& keys, QWidget* parent)
     badge->setTextFormat(Qt::PlainText);
     styled([this, badge = QPointer<QLabel>(badge)] {
         if (badge)
-            badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px;"
-                                                " padding: 5px 10px; }")
-                                     .arg(rgba(PanelStyle::primary(palette(), 0.06)),
-                                          rgba(PanelStyle::primary(palette()))));
+            badge->setStyleSheet(
+                QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px;"
+                               " padding: 5px 10px; }")
+                    .arg(rgba(PanelStyle::primary(palette(), 0.06)), rgba(PanelStyle::primary(palette()))));
     });
     return badge;
 }
@@ -280,18 +284,13 @@ QWidget* OnboardingView::makeWelcome()
     QLabel* pitch = makeLabel(tr("选中任意文字，**双击 Shift**，立即翻译。读懂、写出、回填，一气呵成。"),
                               PanelStyle::font(PanelStyle::TextStyle::body), content);
     pitch->setTextFormat(Qt::MarkdownText);
-    styled([this, pitch = QPointer<QLabel>(pitch)] {
-        if (pitch)
-            PanelStyle::setTextColor(*pitch, PanelStyle::secondary(palette()));
-    });
+    setSecondary(pitch);
     column->addWidget(pitch);
     addMainButton(*column, tr("开始"), true, [this] { advance(); });
-    QLabel* tryIt = makeLabel(tr("现在就试试：双击 Shift 即可继续"), PanelStyle::font(PanelStyle::TextStyle::caption), content);
+    QLabel* tryIt = makeLabel(tr("现在就试试：双击 Shift 即可继续"),
+                              PanelStyle::font(PanelStyle::TextStyle::caption), content);
     tryIt->setAlignment(Qt::AlignHCenter);
-    styled([this, tryIt = QPointer<QLabel>(tryIt)] {
-        if (tryIt)
-            PanelStyle::setTextColor(*tryIt, PanelStyle::secondary(palette()));
-    });
+    setSecondary(tryIt);
     column->addWidget(tryIt);
     return content;
 }
@@ -336,12 +335,10 @@ QWidget* OnboardingView::makeAccessibility()
     waiting->setSpacing(6);
     waiting->addStretch(1);
     waiting->addWidget(new PanelSpinner(content));
-    QLabel* note = makeLabel(tr("授权后会自动继续"), PanelStyle::font(PanelStyle::TextStyle::caption), content);
+    QLabel* note =
+        makeLabel(tr("授权后会自动继续"), PanelStyle::font(PanelStyle::TextStyle::caption), content);
     note->setWordWrap(false);
-    styled([this, note = QPointer<QLabel>(note)] {
-        if (note)
-            PanelStyle::setTextColor(*note, PanelStyle::secondary(palette()));
-    });
+    setSecondary(note);
     waiting->addWidget(note);
     waiting->addStretch(1);
     column->addLayout(waiting);
@@ -351,9 +348,10 @@ QWidget* OnboardingView::makeAccessibility()
     later->setFont(PanelStyle::font(PanelStyle::TextStyle::body));
     styled([this, later = QPointer<QPushButton>(later)] {
         if (later)
-            later->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1;"
-                                                " padding: 4px 8px; }")
-                                     .arg(rgba(PanelStyle::secondary(palette()))));
+            later->setStyleSheet(
+                QStringLiteral("QPushButton { border: none; background: transparent; color: %1;"
+                               " padding: 4px 8px; }")
+                    .arg(rgba(PanelStyle::secondary(palette()))));
     });
     connect(later, &QPushButton::clicked, this, [this] { advance(); });
     column->addWidget(later, 0, Qt::AlignHCenter);
@@ -379,20 +377,15 @@ QWidget* OnboardingView::makeReady()
         QLabel* label = makeLabel(text, PanelStyle::font(PanelStyle::TextStyle::body), content);
         // One line each: the grid would otherwise wrap them at their narrowest.
         label->setWordWrap(false);
-        styled([this, label = QPointer<QLabel>(label)] {
-            if (label)
-                PanelStyle::setTextColor(*label, PanelStyle::secondary(palette()));
-        });
+        setSecondary(label);
         keys->addWidget(label, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
         ++row;
     }
     keys->setColumnStretch(1, 1);
     column->addLayout(keys);
-    QLabel* more = makeLabel(tr("菜单栏的「Q」里还有截图翻译与设置。"), PanelStyle::font(PanelStyle::TextStyle::caption), content);
-    styled([this, more = QPointer<QLabel>(more)] {
-        if (more)
-            PanelStyle::setTextColor(*more, PanelStyle::secondary(palette()));
-    });
+    QLabel* more = makeLabel(tr("菜单栏的「Q」里还有截图翻译与设置。"),
+                             PanelStyle::font(PanelStyle::TextStyle::caption), content);
+    setSecondary(more);
     column->addWidget(more);
     addMainButton(*column, tr("完成"), true, [this] {
         if (m_onFinish)
@@ -440,7 +433,8 @@ void OnboardingView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QSize button = m_closeButton->sizeHint();
-    m_closeButton->setGeometry(width() - kCloseInset - button.width(), kCloseInset, button.width(), button.height());
+    m_closeButton->setGeometry(width() - kCloseInset - button.width(), kCloseInset, button.width(),
+                               button.height());
     m_closeButton->raise();
 }
 

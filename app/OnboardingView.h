@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QVBoxLayout;
 
 namespace quenza {
@@ -95,6 +96,7 @@ private:
     QWidget* makeKeyBadge(const QString& keys, QWidget* parent);
     // Applies a look taken from the palette now and again whenever the palette changes.
     void styled(std::function<void()> apply);
+    void setSecondary(QLabel* label);
 
     void installShiftMonitor();
     void removeShiftMonitor();

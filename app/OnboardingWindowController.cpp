@@ -14,8 +14,8 @@ OnboardingWindowController::OnboardingWindowController(AuthStore& auth, Accessib
                                                        MotionPreference& motion, DelayScheduler& scheduler,
                                                        OnboardingView::SignInFormFactory signInForm,
                                                        DoubleShiftDetector::Clock clock, QObject* parent)
-    : QObject(parent)
-    , m_environment{auth, permissions, motion, scheduler, std::move(signInForm), std::move(clock)}
+    : QObject(parent), m_environment{auth,      permissions,           motion,
+                                     scheduler, std::move(signInForm), std::move(clock)}
 {
 }
 

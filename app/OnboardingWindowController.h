@@ -19,8 +19,9 @@ public:
     // `permissions` is the accessibility permission the card waits for, `motion` the desktop's
     // animation preference, `scheduler` the clock of the trust check, `signInForm` makes the
     // form of the sign-in step; `clock` times the double Shift (the monotonic clock if empty).
-    OnboardingWindowController(AuthStore& auth, AccessibilityPermission& permissions, MotionPreference& motion,
-                               DelayScheduler& scheduler, OnboardingView::SignInFormFactory signInForm,
+    OnboardingWindowController(AuthStore& auth, AccessibilityPermission& permissions,
+                               MotionPreference& motion, DelayScheduler& scheduler,
+                               OnboardingView::SignInFormFactory signInForm,
                                DoubleShiftDetector::Clock clock = {}, QObject* parent = nullptr);
     ~OnboardingWindowController() override;
 

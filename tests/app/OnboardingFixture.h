@@ -96,7 +96,8 @@ public:
                     form = new StandInSignInForm(std::move(onSignedIn));
                     return form.data();
                 },
-                realClock ? DoubleShiftDetector::Clock() : DoubleShiftDetector::Clock([this] { return scheduler.now(); }));
+                realClock ? DoubleShiftDetector::Clock()
+                          : DoubleShiftDetector::Clock([this] { return scheduler.now(); }));
         }
         return *m_controller;
     }

@@ -145,6 +145,8 @@ TEST(OnboardingOnTheDisplay, ARealDoubleShiftOnTheCardPassesTheWelcome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, OnboardingScreenshotTest, ::testing::Values("light", "dark"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace

@@ -20,9 +20,11 @@ class FakeInterfacePortal : public QObject {
 public:
     explicit FakeInterfacePortal(QVariant animations)
         : m_animations(std::move(animations)),
-          m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-motion-portal")))
+          m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                              QStringLiteral("fake-motion-portal")))
     {
-        m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this, QDBusConnection::ExportAllSlots);
+        m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
+                             QDBusConnection::ExportAllSlots);
         m_bus.registerService(service());
     }
     ~FakeInterfacePortal() override
@@ -42,7 +44,8 @@ public:
         QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
                                                          QStringLiteral("org.freedesktop.portal.Settings"),
                                                          QStringLiteral("SettingChanged"));
-        signal << QStringLiteral("org.gnome.desktop.interface") << key << QVariant::fromValue(QDBusVariant(value));
+        signal << QStringLiteral("org.gnome.desktop.interface") << key
+               << QVariant::fromValue(QDBusVariant(value));
         m_bus.send(signal);
     }
 
@@ -50,7 +53,8 @@ public slots:
     // Like older portals, the value comes wrapped in a second variant.
     QDBusVariant Read(const QString& group, const QString& key)
     {
-        if (group != QStringLiteral("org.gnome.desktop.interface") || key != QStringLiteral("enable-animations"))
+        if (group != QStringLiteral("org.gnome.desktop.interface") ||
+            key != QStringLiteral("enable-animations"))
             return QDBusVariant(QString());
         return QDBusVariant(QVariant::fromValue(QDBusVariant(m_animations)));
     }
