@@ -4,6 +4,8 @@
 
 #include "app/DoubleShiftHint.h"
 #include "app/OnboardingPips.h"
+#include "settings/AppEnvironment.h"
+#include "ui/PanelStyle.h"
 #include "ui/HoverButton.h"
 
 #include <QApplication>
@@ -421,6 +423,25 @@ TEST_F(OnboardingTest, WithAnimationsOnTheHintMovesWhileShownAndStepsFade)
     EXPECT_TRUE(f.view().isChangingStep());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.view().isChangingStep(); }, 1000));
     EXPECT_EQ(f.view().stepContent()->graphicsEffect(), nullptr);
+}
+
+TEST_F(OnboardingTest, TheShownCardFollowsAThemeChange)
+{
+    AppEnvironment::applyTheme(QStringLiteral("light"));
+    showCard();
+    QLabel* tryIt = nullptr;
+    for (QLabel* label : f.view().stepContent()->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("现在就试试：双击 Shift 即可继续"))
+            tryIt = label;
+    ASSERT_NE(tryIt, nullptr);
+    const QString lightButton = f.view().defaultButton()->styleSheet();
+
+    AppEnvironment::applyTheme(QStringLiteral("dark"));
+    QCoreApplication::processEvents();
+    EXPECT_NE(f.view().defaultButton()->styleSheet(), lightButton);
+    EXPECT_EQ(tryIt->palette().color(QPalette::WindowText), PanelStyle::secondary(QApplication::palette()))
+        << "the secondary texts take the new theme's colour";
+    AppEnvironment::applyTheme(QStringLiteral("light"));
 }
 
 TEST(DoubleShiftHint, TheLoopPressesTwiceThenRests)
