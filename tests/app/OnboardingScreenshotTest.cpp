@@ -2,6 +2,7 @@
 // dark theme, and saves the screen around it as PNG files in the build folder, to be looked at.
 #include "OnboardingFixture.h"
 
+#include "app/DoubleShiftHint.h"
 #include "settings/AppEnvironment.h"
 
 #include <QDir>
@@ -42,9 +43,9 @@ protected:
     void SetUp() override { AppEnvironment::applyTheme(QString::fromUtf8(GetParam())); }
     void TearDown() override { AppEnvironment::applyTheme(QStringLiteral("light")); }
 
-    void save(OnboardingFixture& card, const QString& state)
+    void save(OnboardingFixture& card, const QString& state, int settleMs = 350)
     {
-        QTest::qWait(350);
+        QTest::qWait(settleMs);
         CardWindow& window = card.window();
         ASSERT_TRUE(window.isVisible());
         const QRect area = window.frameGeometry().adjusted(-24, -24, 24, 24);
@@ -84,6 +85,10 @@ TEST_P(OnboardingScreenshotTest, EachStep)
         OnboardingFixture card;
         showAt(card, Step::welcome);
         save(card, QStringLiteral("welcome"));
+        // The hint's key at the bottom of a press, with its glow.
+        DoubleShiftHint* hint = card.view().hint();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hint->pressedAmount() > 0.8; }, 3000));
+        save(card, QStringLiteral("welcome-pressed"), 0);
         showAt(card, Step::signIn);
         save(card, QStringLiteral("signin"));
         showAt(card, Step::accessibility);

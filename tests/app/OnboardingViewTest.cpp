@@ -5,8 +5,8 @@
 #include "app/DoubleShiftHint.h"
 #include "app/OnboardingPips.h"
 #include "settings/AppEnvironment.h"
-#include "ui/PanelStyle.h"
 #include "ui/HoverButton.h"
+#include "ui/PanelStyle.h"
 
 #include <QApplication>
 #include <QImage>
