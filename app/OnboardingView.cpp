@@ -2,7 +2,7 @@
 
 #include "app/DoubleShiftHint.h"
 #include "app/OnboardingPips.h"
-#include "panel/DelayScheduler.h"
+#include "system/DelayScheduler.h"
 #include "settings/AuthStore.h"
 #include "system/AccessibilityPermission.h"
 #include "system/MotionPreference.h"

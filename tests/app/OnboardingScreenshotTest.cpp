@@ -3,7 +3,7 @@
 #include "OnboardingFixture.h"
 
 #include "app/DoubleShiftHint.h"
-#include "settings/AppEnvironment.h"
+#include "support/TestTheme.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -40,8 +40,9 @@ protected:
 
 class OnboardingScreenshotTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { AppEnvironment::applyTheme(QString::fromUtf8(GetParam())); }
-    void TearDown() override { AppEnvironment::applyTheme(QStringLiteral("light")); }
+    test::TestTheme theme;
+    void SetUp() override { theme.apply(QString::fromUtf8(GetParam())); }
+    void TearDown() override { theme.apply(QStringLiteral("light")); }
 
     void save(OnboardingFixture& card, const QString& state, int settleMs = 350)
     {

@@ -4,7 +4,7 @@
 
 #include "app/DoubleShiftHint.h"
 #include "app/OnboardingPips.h"
-#include "settings/AppEnvironment.h"
+#include "support/TestTheme.h"
 #include "ui/HoverButton.h"
 #include "ui/PanelStyle.h"
 
@@ -427,7 +427,8 @@ TEST_F(OnboardingTest, WithAnimationsOnTheHintMovesWhileShownAndStepsFade)
 
 TEST_F(OnboardingTest, TheShownCardFollowsAThemeChange)
 {
-    AppEnvironment::applyTheme(QStringLiteral("light"));
+    test::TestTheme theme;
+    theme.apply(QStringLiteral("light"));
     showCard();
     QLabel* tryIt = nullptr;
     for (QLabel* label : f.view().stepContent()->findChildren<QLabel*>())
@@ -436,12 +437,12 @@ TEST_F(OnboardingTest, TheShownCardFollowsAThemeChange)
     ASSERT_NE(tryIt, nullptr);
     const QString lightButton = f.view().defaultButton()->styleSheet();
 
-    AppEnvironment::applyTheme(QStringLiteral("dark"));
+    theme.apply(QStringLiteral("dark"));
     QCoreApplication::processEvents();
     EXPECT_NE(f.view().defaultButton()->styleSheet(), lightButton);
     EXPECT_EQ(tryIt->palette().color(QPalette::WindowText), PanelStyle::secondary(QApplication::palette()))
         << "the secondary texts take the new theme's colour";
-    AppEnvironment::applyTheme(QStringLiteral("light"));
+    theme.apply(QStringLiteral("light"));
 }
 
 TEST(DoubleShiftHint, TheLoopPressesTwiceThenRests)
