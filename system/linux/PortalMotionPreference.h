@@ -2,8 +2,9 @@
 
 #include "system/MotionPreference.h"
 
+#include "system/linux/PortalSetting.h"
+
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QString>
 
 namespace quenza {
@@ -14,19 +15,17 @@ namespace quenza {
 class PortalMotionPreference : public MotionPreference {
     Q_OBJECT
 public:
-    static inline const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+    static inline const QString portalService = PortalSetting::portalService;
 
     explicit PortalMotionPreference(QDBusConnection bus = QDBusConnection::sessionBus(),
                                     const QString& service = portalService, QObject* parent = nullptr);
 
     bool reducesMotion() const override { return m_reducesMotion; }
 
-private slots:
-    void onSettingChanged(const QDBusMessage& message);
-
 private:
     void take(const QVariant& value);
 
+    PortalSetting m_setting;
     bool m_reducesMotion = false;
 };
 
