@@ -15,8 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 using namespace quenza;
 using quenza::test::LocalHttpServer;
@@ -175,5 +178,54 @@ void BM_ParseVariantsOfAHugeReply(benchmark::State& state)
         benchmark::DoNotOptimize(TranslationEngine::parseVariants(reply, 3));
 }
 BENCHMARK(BM_ParseVariantsOfAHugeReply)->Unit(benchmark::kMicrosecond);
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A server that sends one line without end (256 MiB here): the reading stops at the line limit,
+// so the process's peak memory grows by about that limit, not by what the server sends.
+void BM_OverlongLinePeakMemory(benchmark::State& state)
+{
+    constexpr qint64 offered = 256LL * 1024 * 1024;
+    const QByteArray filler(1024 * 1024, 'x');
+    QNetworkAccessManager network;
+    LocalHttpServer server;
+    const TranslationEngine engine(network);
+    const long before = peakResidentKiB();
+    qint64 written = 0;
+    for (auto _ : state) {
+        written = 0;
+        server.enqueue(LocalHttpServer::Reply::custom([&](QTcpSocket& socket, const LocalHttpServer::Request&) {
+            const auto topUp = [&] {
+                while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 4 * filler.size() &&
+                       written < offered)
+                    written += socket.write(filler);
+            };
+            QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, topUp);
+            socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n"
+                         "data: {\"choices\":[{\"delta\":{\"content\":\"");
+            topUp();
+        }));
+        QEventLoop loop;
+        std::optional<TranslationError> error;
+        TranslationStream::Callbacks callbacks;
+        callbacks.onFinished = [&](const std::optional<TranslationError>& e) {
+            error = e;
+            loop.quit();
+        };
+        auto stream = engine.translate(QStringLiteral("x"), Language::english, {}, configFor(server),
+                                       std::move(callbacks));
+        loop.exec();
+        if (!error)
+            state.SkipWithError("the overlong line was not refused");
+    }
+    state.counters["peak_growth_MiB"] = double(peakResidentKiB() - before) / 1024.0;
+    state.counters["sent_MiB"] = double(written) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_OverlongLinePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
