@@ -1,7 +1,6 @@
 #include "core/EventStreamDecoder.h"
 
 #include "core/JsonValues.h"
-#include "core/NetworkCall.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -181,7 +180,7 @@ std::optional<EventStreamDecoder::Event> EventStreamDecoder::next()
             m_buffer.clear();
             m_lineStart = m_scanned = 0;
             Event event;
-            event.error = TranslationError::network(NetworkCall::responseTooLargeText());
+            event.lineTooLong = true;
             return event;
         }
         if (!line)
@@ -207,7 +206,7 @@ std::optional<EventStreamDecoder::Event> EventStreamDecoder::interpret(QByteArra
     if (std::optional<QString> message = serviceErrorOf(*chunk)) {
         m_done = true;
         Event event;
-        event.error = TranslationError::service(*message);
+        event.serviceError = std::move(message);
         return event;
     }
     Event event;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/TokenUsage.h"
-#include "core/TranslationError.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,8 +23,10 @@ public:
     struct Event {
         std::optional<QString> piece;
         std::optional<TokenUsage> usage;
-        // Set on the last event only: the stream failed.
-        std::optional<TranslationError> error;
+        // Either is set on the last event only. The message of an error object the service sent:
+        std::optional<QString> serviceError;
+        // A line longer than the limit; the reading stopped there.
+        bool lineTooLong = false;
     };
 
     explicit EventStreamDecoder(qsizetype maxLineBytes = defaultMaxLineBytes) : m_maxLineBytes(maxLineBytes) {}

@@ -77,8 +77,12 @@ bool TranslationStream::drainEvents()
         }
         if (event->usage)
             m_usage = event->usage;
-        if (event->error) {
-            finish(event->error);
+        if (event->serviceError) {
+            finish(TranslationError::service(*event->serviceError));
+            return false;
+        }
+        if (event->lineTooLong) {
+            finish(TranslationError::network(NetworkCall::responseTooLargeText()));
             return false;
         }
     }
