@@ -1,6 +1,6 @@
 #include "settings/LoginItemManager.h"
 
-#include "settings/SafeFile.h"
+#include "system/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
