@@ -106,7 +106,12 @@ public:
             g_object_unref(pending->result);
             delete pending;
         } else {
-            pending->abandoned = true;
+            if (pending->result) { // completed as cancelled
+                g_object_unref(pending->result);
+                delete pending;
+            } else {
+                pending->abandoned = true;
+            }
             m_quietUntil = std::chrono::steady_clock::now() + m_limits.quietPeriod;
             qCCritical(Log::app(),
                        "keychain: the Secret Service did not answer within %lld ms; not asked again for %lld s",
