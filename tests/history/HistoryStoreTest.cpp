@@ -1,5 +1,6 @@
 #include "history/HistoryStore.h"
 #include "history/HistoryDatabase.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
@@ -19,6 +20,9 @@
 using namespace quenza;
 using ::testing::ElementsAre;
 using L = Language;
+
+using quenza::test::readAll;
+using quenza::test::writeAll;
 
 namespace {
 
@@ -343,19 +347,6 @@ TEST_F(HistoryStoreTest, SchemaFailuresAreLoggedAndTheStoreGoesOn)
 }
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // A real history file cut short, as a crash of the disk or a copy that stopped would leave it.
 QByteArray truncatedHistory(const QString& scratch)

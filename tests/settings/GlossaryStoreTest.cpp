@@ -1,5 +1,6 @@
 #include "settings/GlossaryStore.h"
 
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPermissionChecks.h"
 #include "support/SmallFileSystem.h"
@@ -14,21 +15,10 @@
 
 using namespace quenza;
 
+using quenza::test::readAll;
+using quenza::test::writeAll;
+
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList setAsideFiles(const QString& path)
 {

@@ -1,4 +1,5 @@
 #include "settings/UserDefaults.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPermissionChecks.h"
 #include "support/SmallFileSystem.h"
@@ -19,20 +20,10 @@
 
 using quenza::UserDefaults;
 
+using quenza::test::readAll;
+using quenza::test::writeAll;
+
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 unsigned modeBits(const QString& path)
 {
