@@ -29,3 +29,8 @@ quenza_add_test(test_settings_secrets_stay_out
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SecretsStayOutTest.cpp
   LIBS quenza_settings quenza_test_support
   RESOURCE_LOCK keyring)
+
+quenza_add_test(test_settings_sign_in_views
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SignInFormTest.cpp
+  LIBS quenza_settings quenza_test_support
+  GUI)

@@ -1,0 +1,59 @@
+#include "settings/views/LoginWindowController.h"
+
+#include "settings/views/LoginView.h"
+#include "settings/views/LoginWindow.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace quenza {
+
+LoginWindowController::LoginWindowController(AuthStore& auth, QObject* parent) : QObject(parent), m_auth(auth) {}
+
+LoginWindowController::~LoginWindowController() = default;
+
+void LoginWindowController::makeWindow()
+{
+    m_window = std::make_unique<LoginWindow>();
+    QPointer<LoginWindowController> self(this);
+    const auto close = [self] {
+        if (self)
+            self->close();
+    };
+    m_window->onCancel = close;
+    m_view = new LoginView(m_auth, close, close);
+    m_window->setContentView(m_view);
+
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame(QPoint(), LoginView::kSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        m_window->move(frame.topLeft());
+    }
+}
+
+void LoginWindowController::show()
+{
+    if (!m_window)
+        makeWindow();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void LoginWindowController::close()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+bool LoginWindowController::isVisible() const
+{
+    return m_window && m_window->isVisible();
+}
+
+} // namespace quenza
