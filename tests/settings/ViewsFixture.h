@@ -14,6 +14,8 @@
 #include "support/LocalHttpServer.h"
 #include "support/ScopedKeychainBackend.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -133,6 +135,18 @@ template <typename T> T* byName(QWidget* root, const QString& name)
             return widget;
     }
     return nullptr;
+}
+
+// Types any text, one character at a time, as key presses carrying that text (QTest's key
+// clicks know ASCII only).
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
 }
 
 // The controls Tab visits inside `root`, in order, starting at `first`.

@@ -34,3 +34,8 @@ quenza_add_test(test_settings_sign_in_views
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SignInFormTest.cpp
   LIBS quenza_settings quenza_test_support
   GUI)
+
+quenza_add_test(test_settings_window_views
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsViewTest.cpp
+  LIBS quenza_settings quenza_test_support
+  GUI)
