@@ -39,3 +39,8 @@ quenza_add_test(test_settings_window_views
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsViewTest.cpp
   LIBS quenza_settings quenza_test_support
   GUI)
+
+quenza_add_test(test_settings_account_views
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AccountTabTest.cpp
+  LIBS quenza_settings quenza_test_support
+  GUI)
