@@ -44,3 +44,9 @@ quenza_add_test(test_settings_account_views
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AccountTabTest.cpp
   LIBS quenza_settings quenza_test_support
   GUI)
+
+quenza_add_test(test_settings_account_keyring
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AccountKeyringTest.cpp
+  LIBS quenza_settings quenza_test_support
+  GUI
+  RESOURCE_LOCK keyring)
