@@ -13,6 +13,8 @@ namespace quenza {
 namespace {
 
 constexpr int kRowMinimumHeight = 36;
+// Labels before wide controls share one column, so the fields line up.
+constexpr int kLabelColumn = 96;
 
 } // namespace
 
@@ -47,7 +49,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.setPen(QPen(PanelStyle::primary(palette(), 0.12), 1));
-        painter.setBrush(palette().color(QPalette::Base));
+        painter.setBrush(fill(palette()));
         painter.drawRoundedRect(box, 8, 8);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(PanelStyle::primary(palette(), 0.10), 1));
@@ -63,6 +65,15 @@ protected:
     }
 
 private:
+    // The box stands out from the window: the text-field colour where that is lighter (light
+    // themes), else a lighter shade of the window, so fields on it still show their own colour.
+    static QColor fill(const QPalette& palette)
+    {
+        const QColor base = palette.color(QPalette::Base);
+        const QColor window = palette.color(QPalette::Window);
+        return base.lightness() > window.lightness() ? base : window.lighter(125);
+    }
+
     void updateVisibility()
     {
         bool any = false;
@@ -117,6 +128,7 @@ QWidget* SettingsSection::addRow(const QString& label, QWidget* control, bool ex
         control->setAccessibleName(label);
     layout->addWidget(text);
     if (expanding) {
+        text->setMinimumWidth(kLabelColumn);
         layout->addWidget(control, 1);
     } else {
         layout->addStretch(1);

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -40,18 +41,23 @@ SubscriptionSettingsSection::SubscriptionSettingsSection(BillingStore& billing, 
     m_plan->setFont(PanelStyle::systemFont(13, QFont::DemiBold));
     m_quota = caption(QString());
     m_quota->setWordWrap(false);
-    m_planRow = addRow(rowOf({m_plan}, {m_quota}));
-
     m_bar = new QProgressBar;
     m_bar->setRange(0, kBarSteps);
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(8);
     m_bar->setAccessibleName(tr("订阅"));
-    m_barRow = addRow(m_bar);
-
     m_reset = caption(QString());
     m_reset->setFont(PanelStyle::font(PanelStyle::TextStyle::caption2));
-    m_resetRow = addRow(m_reset);
+    // Plan, bar and reset date read as one figure.
+    auto* summary = new QWidget;
+    auto* summaryLayout = new QVBoxLayout(summary);
+    summaryLayout->setContentsMargins(0, 2, 0, 2);
+    summaryLayout->setSpacing(6);
+    m_planRow = rowOf({m_plan}, {m_quota});
+    summaryLayout->addWidget(m_planRow);
+    summaryLayout->addWidget(m_bar);
+    summaryLayout->addWidget(m_reset);
+    m_summaryRow = addRow(summary);
 
     auto* planButton = new QPushButton;
     connect(planButton, &QPushButton::clicked, &billing, [this] {
@@ -99,9 +105,9 @@ void SubscriptionSettingsSection::showStatus()
 {
     const std::optional<BillingStatus>& status = m_billing.status();
     const QLocale locale;
-    for (QWidget* row : {m_planRow, m_barRow, m_buttonRow})
+    for (QWidget* row : {m_summaryRow, m_buttonRow})
         row->setVisible(status.has_value());
-    m_resetRow->setVisible(status && status->periodEnd);
+    m_reset->setVisible(status && status->periodEnd);
     m_emptyRow->setVisible(!status);
     if (status) {
         const bool pro = status->plan == u"pro";

@@ -38,12 +38,11 @@ private:
     void showStatus();
 
     BillingStore& m_billing;
+    QWidget* m_summaryRow;
     QWidget* m_planRow;
     QLabel* m_plan;
     QLabel* m_quota;
-    QWidget* m_barRow;
     QProgressBar* m_bar;
-    QWidget* m_resetRow;
     QLabel* m_reset;
     QWidget* m_buttonRow;
     QAbstractButton* m_planButton;

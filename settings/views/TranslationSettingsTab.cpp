@@ -89,6 +89,7 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
     m_template = new QPlainTextEdit;
     m_template->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_template->setMinimumHeight(88);
+    m_template->setMaximumHeight(140);
     m_template->setTabChangesFocus(true);
     m_template->setAccessibleName(tr("自建后端提示模板"));
     m_template->setPlainText(settings.byoPromptTemplate());

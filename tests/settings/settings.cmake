@@ -50,3 +50,9 @@ quenza_add_test(test_settings_account_keyring
   LIBS quenza_settings quenza_test_support
   GUI
   RESOURCE_LOCK keyring)
+
+quenza_add_test(test_settings_screenshots
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsScreenshotTest.cpp
+  LIBS quenza_settings quenza_test_support Qt6::DBus
+  DISPLAY
+  RESOURCE_LOCK display)
