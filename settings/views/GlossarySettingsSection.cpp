@@ -25,20 +25,17 @@ GlossarySettingsSection::GlossarySettingsSection(GlossaryStore& store, QWidget* 
     m_rowsLayout->setSpacing(6);
     m_rowsRow = addRow(rows);
 
-    auto* add = new QPushButton(tr("添加术语"));
-    add->setIcon(PanelIcon::icon(PanelSymbol::plus, palette().color(QPalette::ButtonText)));
-    connect(add, &QPushButton::clicked, &store, [this] { m_store.add(); });
-    m_addButton = add;
     auto* addRowContent = new QWidget;
-    auto* addLayout = new QHBoxLayout(addRowContent);
-    addLayout->setContentsMargins(0, 0, 0, 0);
-    addLayout->addWidget(add);
-    addLayout->addStretch(1);
+    m_addLayout = new QHBoxLayout(addRowContent);
+    m_addLayout->setContentsMargins(0, 0, 0, 0);
+    m_addLayout->addStretch(1);
     addRow(addRowContent);
     addCaption(tr("翻译时源文出现的术语会按此表固定译法（中↔日 双向）。"));
 
     connect(&store, &GlossaryStore::termsChanged, this, &GlossarySettingsSection::followTerms);
     followTerms();
+    if (!m_addButton)
+        makeAddButton();
 }
 
 void GlossarySettingsSection::followTerms()
@@ -48,7 +45,8 @@ void GlossarySettingsSection::followTerms()
         terms, m_rows, [](const GlossaryTerm& term, const Row& row) { return term.id == row.id; });
     if (!sameRows) {
         QWidget* focused = QApplication::focusWidget();
-        const bool grew = terms.size() > m_rows.size() && focused && isAncestorOf(focused);
+        const bool hadFocus = focused && isAncestorOf(focused);
+        const bool grew = hadFocus && terms.size() > m_rows.size();
         // A row's own delete button may be what is being clicked: it goes once the click is over.
         for (const Row& row : m_rows) {
             row.widget->hide();
@@ -57,19 +55,13 @@ void GlossarySettingsSection::followTerms()
         m_rows.clear();
         for (qsizetype i = 0; i < terms.size(); ++i)
             m_rows.append(makeRow(i));
-        // The next control in the tab chain follows the last row, so the order reads top down.
-        QWidget* previous = nullptr;
-        for (const Row& row : m_rows) {
-            if (previous)
-                setTabOrder(previous, row.zh);
-            setTabOrder(row.zh, row.ja);
-            setTabOrder(row.ja, row.remove);
-            previous = row.remove;
-        }
-        if (previous)
-            setTabOrder(previous, m_addButton);
+        // A new add button after the new rows keeps the Tab path in reading order.
+        makeAddButton();
+        // The focus stays in the section: on the new pair, else on the add button.
         if (grew)
             m_rows.last().zh->setFocus();
+        else if (hadFocus)
+            m_addButton->setFocus();
     }
     for (qsizetype i = 0; i < terms.size(); ++i) {
         if (m_rows[i].zh->text() != terms[i].zh)
@@ -78,6 +70,19 @@ void GlossarySettingsSection::followTerms()
             m_rows[i].ja->setText(terms[i].ja);
     }
     m_rowsRow->setVisible(!m_rows.isEmpty());
+}
+
+void GlossarySettingsSection::makeAddButton()
+{
+    if (m_addButton) {
+        m_addButton->hide();
+        m_addButton->deleteLater();
+    }
+    auto* add = new QPushButton(tr("添加术语"));
+    add->setIcon(PanelIcon::icon(PanelSymbol::plus, palette().color(QPalette::ButtonText)));
+    connect(add, &QPushButton::clicked, &m_store, [this] { m_store.add(); });
+    m_addLayout->insertWidget(0, add);
+    m_addButton = add;
 }
 
 GlossarySettingsSection::Row GlossarySettingsSection::makeRow(qsizetype index)

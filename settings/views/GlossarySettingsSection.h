@@ -7,6 +7,7 @@
 #include <QUuid>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -36,13 +37,15 @@ private:
     // Rows follow the list; while only texts change, the fields (and the cursor) stay.
     void followTerms();
     Row makeRow(qsizetype index);
+    void makeAddButton();
     void edit(qsizetype index, QString GlossaryTerm::*field, const QString& text);
 
     GlossaryStore& m_store;
     QWidget* m_rowsRow;
     QVBoxLayout* m_rowsLayout;
     QList<Row> m_rows;
-    QAbstractButton* m_addButton;
+    QHBoxLayout* m_addLayout;
+    QAbstractButton* m_addButton = nullptr;
 };
 
 } // namespace quenza

@@ -236,12 +236,13 @@ TEST_F(SettingsViewTest, TheVoicePickerListsTheJapaneseVoicesAfterTheAutomaticCh
 TEST_F(SettingsViewTest, EveryControlIsNamedAndReachedByTab)
 {
     f.settings.setUseCustomBackend(true);
-    for (int tab = 0; tab < 2; ++tab) {
+    f.glossary.add();
+    for (int tab = 0; tab < 3; ++tab) {
         controller().view()->setCurrentIndex(tab);
         QWidget* page = controller().view()->currentWidget();
         int controls = 0;
         for (QWidget* widget : page->findChildren<QWidget*>()) {
-            if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(page) ||
+            if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(page) || !widget->isEnabled() ||
                 qobject_cast<QAbstractScrollArea*>(widget->parentWidget()))
                 continue;
             if (widget->inherits("QScrollBar"))
@@ -252,7 +253,29 @@ TEST_F(SettingsViewTest, EveryControlIsNamedAndReachedByTab)
             EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
                 << "tab " << tab << ": " << widget->metaObject()->className();
         }
-        EXPECT_GT(controls, 8);
+        EXPECT_GT(controls, tab == 2 ? 1 : 8);
+
+        // Tab walks the form top down, row by row.
+        QWidget* first = nullptr;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(page) && !widget->inherits("QScrollBar") &&
+                !qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) &&
+                (!first || widget->mapTo(page, QPoint()).y() < first->mapTo(page, QPoint()).y()))
+                first = widget;
+        }
+        ASSERT_NE(first, nullptr);
+        int lastY = -1;
+        int visited = 0;
+        for (QWidget* widget : tabOrder(page, first)) {
+            if (widget->inherits("QScrollBar") || qobject_cast<QAbstractScrollArea*>(widget->parentWidget()))
+                continue;
+            const QPoint at = widget->mapTo(page, QPoint(0, widget->height() / 2));
+            EXPECT_GE(at.y(), lastY) << "tab " << tab << ": " << widget->metaObject()->className() << " "
+                                     << widget->accessibleName().toStdString();
+            lastY = std::max(lastY, at.y() - widget->height() / 2);
+            ++visited;
+        }
+        EXPECT_EQ(visited, controls) << "tab " << tab << ": every control is on the Tab path";
     }
 }
 
@@ -284,6 +307,7 @@ TEST_F(GlossarySectionTest, AddEditAndDeleteReachTheFile)
 
     section.addButton()->click();
     ASSERT_EQ(section.rows().size(), 2);
+
     QLineEdit* zh = section.rows()[0].zh;
     typeText(zh, QStringLiteral("报告"));
     typeText(section.rows()[0].ja, QStringLiteral("レポート"));
