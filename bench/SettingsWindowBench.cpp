@@ -1,6 +1,7 @@
 // The settings window from the first show() to its first paint: what a user waits for after
 // choosing the settings item. Stores on a preferences file of a long-used installation, a
 // glossary of twenty pairs and a few voices; the keychain is kept in memory.
+#include "FirstPaint.h"
 #include "settings/AuthStore.h"
 #include "settings/BillingStore.h"
 #include "settings/GlossaryStore.h"
@@ -23,20 +24,6 @@
 using namespace quenza;
 
 namespace {
-
-// Notes the first paint that reaches a top-level window.
-class FirstPaint : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            painted = true;
-        return false;
-    }
-};
 
 void BM_SettingsWindowFirstPaint(benchmark::State& state)
 {
@@ -62,7 +49,7 @@ void BM_SettingsWindowFirstPaint(benchmark::State& state)
             Voice{QStringLiteral("speechd:v%1").arg(i), QStringLiteral("Voice %1").arg(i), QStringLiteral("ja-JP")});
     const DesktopActions desktop{[](bool) { return true; }, [] { return false; }, [] {}};
 
-    FirstPaint firstPaint;
+    bench::FirstPaint firstPaint;
     qApp->installEventFilter(&firstPaint);
     for (auto _ : state) {
         SettingsWindowController controller({settings, glossary, usage, billing, auth, speech}, desktop);

@@ -40,6 +40,17 @@ QPixmap tinted(const QPixmap& source, const QColor& color)
     return result;
 }
 
+// The speech bubble with its tail at the lower left, shared by the bubble symbols.
+QPainterPath speechBubble()
+{
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(1.5, 2, 13, 9.5), 2.5, 2.5);
+    bubble.moveTo(4.5, 11.5);
+    bubble.lineTo(4, 14.5);
+    bubble.lineTo(7.5, 11.5);
+    return bubble.simplified();
+}
+
 // All forms are drawn on a 16 × 16 grid.
 void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
 {
@@ -73,16 +84,12 @@ void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
         break;
     case PanelSymbol::textBubbleFill:
     case PanelSymbol::textBubble: {
-        QPainterPath bubble;
-        bubble.addRoundedRect(QRectF(1.5, 2, 13, 9.5), 2.5, 2.5);
-        bubble.moveTo(4.5, 11.5);
-        bubble.lineTo(4, 14.5);
-        bubble.lineTo(7.5, 11.5);
+        const QPainterPath bubble = speechBubble();
         if (symbol == PanelSymbol::textBubbleFill) {
-            p.fillPath(bubble.simplified(), color);
+            p.fillPath(bubble, color);
             p.setPen(QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap));
         } else {
-            p.drawPath(bubble.simplified());
+            p.drawPath(bubble);
             p.setPen(QPen(color, 1.2, Qt::SolidLine, Qt::RoundCap));
         }
         p.drawLine(QPointF(4.5, 5.5), QPointF(11.5, 5.5));
@@ -145,12 +152,8 @@ void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
         p.drawLine(QPointF(9, 11), QPointF(15, 11));
         break;
     case PanelSymbol::report: {
-        QPainterPath bubble;
-        bubble.addRoundedRect(QRectF(1.5, 2, 13, 9.5), 2.5, 2.5);
-        bubble.moveTo(4.5, 11.5);
-        bubble.lineTo(4, 14.5);
-        bubble.lineTo(7.5, 11.5);
-        p.drawPath(bubble.simplified());
+        const QPainterPath bubble = speechBubble();
+        p.drawPath(bubble);
         p.drawLine(QPointF(8, 4.5), QPointF(8, 7));
         p.drawPoint(QPointF(8, 9.2));
         break;
@@ -235,12 +238,8 @@ void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
         p.drawEllipse(QRectF(3, 3, 10, 10));
         break;
     case PanelSymbol::characterBubble: {
-        QPainterPath bubble;
-        bubble.addRoundedRect(QRectF(1.5, 2, 13, 9.5), 2.5, 2.5);
-        bubble.moveTo(4.5, 11.5);
-        bubble.lineTo(4, 14.5);
-        bubble.lineTo(7.5, 11.5);
-        p.drawPath(bubble.simplified());
+        const QPainterPath bubble = speechBubble();
+        p.drawPath(bubble);
         p.setPen(QPen(color, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(5.5, 9.5), QPointF(8, 4), QPointF(10.5, 9.5)}));
         p.drawLine(QPointF(6.5, 7.7), QPointF(9.5, 7.7));

@@ -7,7 +7,6 @@
 #include "settings/views/SubscriptionSettingsSection.h"
 #include "settings/views/UsageSettingsSection.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,12 +31,7 @@ AccountSettingsTab::AccountSettingsTab(AuthStore& auth, BillingStore& billing, U
         m_billing.refresh();
     });
     m_signOut = signOut;
-    auto* signOutRow = new QWidget;
-    auto* signOutLayout = new QHBoxLayout(signOutRow);
-    signOutLayout->setContentsMargins(0, 0, 0, 0);
-    signOutLayout->addWidget(signOut);
-    signOutLayout->addStretch(1);
-    m_account->addRow(signOutRow);
+    m_account->addButtonRow(signOut);
     m_subscription = new SubscriptionSettingsSection(billing);
     m_usage = new UsageSettingsSection(usage);
 

@@ -1,7 +1,6 @@
 #include "settings/views/LoginView.h"
 
 #include "settings/views/SignInForm.h"
-#include <QPushButton>
 #include "ui/GlassPanelBackground.h"
 #include "ui/HoverButton.h"
 #include "ui/PanelStyle.h"
@@ -9,6 +8,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quenza {

@@ -2,11 +2,9 @@
 
 #include "settings/views/LoginView.h"
 #include "settings/views/LoginWindow.h"
+#include "ui/ScreenPlacement.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 namespace quenza {
 
@@ -26,14 +24,7 @@ void LoginWindowController::makeWindow()
     m_view = new LoginView(m_auth, close, close);
     m_window->setContentView(m_view);
 
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame(QPoint(), LoginView::kSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        m_window->move(frame.topLeft());
-    }
+    ScreenPlacement::centre(*m_window);
 }
 
 void LoginWindowController::show()

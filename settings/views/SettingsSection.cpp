@@ -150,6 +150,16 @@ QWidget* SettingsSection::addRow(QWidget* content)
     return row;
 }
 
+QWidget* SettingsSection::addButtonRow(QWidget* button)
+{
+    auto* content = new QWidget;
+    auto* layout = new QHBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    return addRow(content);
+}
+
 QWidget* SettingsSection::addCaption(const QString& text)
 {
     return addRow(caption(text));

@@ -20,6 +20,8 @@ public:
     QWidget* addRow(const QString& label, QWidget* control, bool expanding = false);
     // A row of any content.
     QWidget* addRow(QWidget* content);
+    // A row of one button at its leading edge.
+    QWidget* addButtonRow(QWidget* button);
     // A caption row inside the box; returns the row.
     QWidget* addCaption(const QString& text);
     void setFooter(const QString& text);

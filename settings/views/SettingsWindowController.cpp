@@ -1,8 +1,7 @@
 #include "settings/views/SettingsWindowController.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/ScreenPlacement.h"
+
 #include <QVBoxLayout>
 
 namespace quenza {
@@ -28,14 +27,7 @@ void SettingsWindowController::makeWindow()
     layout->addWidget(m_view);
     m_window->setFixedSize(SettingsView::kSize);
 
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame(QPoint(), SettingsView::kSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        m_window->move(frame.topLeft());
-    }
+    ScreenPlacement::centre(*m_window);
 }
 
 void SettingsWindowController::show()

@@ -186,16 +186,7 @@ void SignInForm::verify()
     if (m_busy || !canVerify())
         return;
     begin();
-    QPointer<SignInForm> self(this);
-    m_auth.verify(trimmedAddress(m_emailField->text()), m_codeField->text(),
-                  [self](const std::expected<void, SignInError>& result) {
-                      if (!self)
-                          return;
-                      if (result && self->m_onSignedIn)
-                          self->m_onSignedIn();
-                      if (self)
-                          self->end(result ? std::nullopt : std::optional(result.error().errorDescription()));
-                  });
+    m_auth.verify(trimmedAddress(m_emailField->text()), m_codeField->text(), signedInOutcome());
 }
 
 void SignInForm::googleSignIn()
@@ -203,15 +194,20 @@ void SignInForm::googleSignIn()
     if (m_busy)
         return;
     begin();
-    QPointer<SignInForm> self(this);
-    m_auth.signInWithGoogle([self](const std::expected<void, SignInError>& result) {
+    m_auth.signInWithGoogle(signedInOutcome());
+}
+
+// The end of a sign-in: the host's follow-up on success, then the form leaves its busy state.
+AuthStore::Completion SignInForm::signedInOutcome()
+{
+    return [self = QPointer<SignInForm>(this)](const std::expected<void, SignInError>& result) {
         if (!self)
             return;
         if (result && self->m_onSignedIn)
             self->m_onSignedIn();
         if (self)
             self->end(result ? std::nullopt : std::optional(result.error().errorDescription()));
-    });
+    };
 }
 
 void SignInForm::back()

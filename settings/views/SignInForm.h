@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/AuthStore.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,8 +13,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace quenza {
-
-class AuthStore;
 
 // The one sign-in form: an e-mail stage that has a code mailed, a code stage that completes the
 // sign-in, and the web sign-in. Hosted by the sign-in window, the account tab and onboarding;
@@ -60,6 +60,7 @@ private:
     void verify();
     void googleSignIn();
     void back();
+    AuthStore::Completion signedInOutcome();
     void begin();
     void end(const std::optional<QString>& error);
     void setStage(Stage stage);

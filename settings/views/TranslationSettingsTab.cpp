@@ -108,12 +108,7 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
     connect(restore, &QPushButton::clicked, &settings,
             [this] { m_settings.setByoPromptTemplate(SettingsStore::defaultPromptTemplate()); });
     m_restoreTemplate = restore;
-    auto* restoreRow = new QWidget;
-    auto* restoreLayout = new QHBoxLayout(restoreRow);
-    restoreLayout->setContentsMargins(0, 0, 0, 0);
-    restoreLayout->addWidget(restore);
-    restoreLayout->addStretch(1);
-    templateSection->addRow(restoreRow);
+    templateSection->addButtonRow(restore);
     m_customOnly.append(templateSection);
     layout->addWidget(templateSection);
 

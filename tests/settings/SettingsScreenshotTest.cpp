@@ -9,6 +9,7 @@
 #include "settings/views/SettingsWindowController.h"
 #include "settings/views/SignInForm.h"
 #include "settings/views/SubscriptionSettingsSection.h"
+#include "support/GradientBackdrop.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -28,22 +29,6 @@ using namespace quenza::test;
 namespace {
 
 constexpr qint64 kPeriodEnd = 1767225600000; // 1 January 2026
-
-// A desktop-like backdrop, so the sign-in card's translucency and corners show against something.
-class Backdrop : public QWidget {
-public:
-    Backdrop() : QWidget(nullptr, Qt::FramelessWindowHint) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, QColor(0x4a, 0x6f, 0xa5));
-        gradient.setColorAt(1, QColor(0xc0, 0x8a, 0x5b));
-        painter.fillRect(rect(), gradient);
-    }
-};
 
 struct Theme {
     const char* name;
@@ -103,7 +88,7 @@ protected:
     }
 
     ViewsFixture f;
-    Backdrop backdrop;
+    GradientBackdrop backdrop;
 };
 
 TEST_P(SettingsScreenshotTest, SignInWindow)
