@@ -1,5 +1,6 @@
 // The settings window's general and translation tabs offscreen, over real stores.
 #include "ViewsFixture.h"
+#include "settings/LoginItemManager.h"
 #include "settings/views/GeneralSettingsTab.h"
 #include "settings/views/GlossarySettingsSection.h"
 #include "settings/views/SettingsPicker.h"
@@ -7,9 +8,11 @@
 #include "settings/views/SettingsWindowController.h"
 #include "settings/views/TranslationSettingsTab.h"
 #include "settings/views/ValueSlider.h"
+#include "support/TemporaryXdgHome.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -341,6 +344,38 @@ TEST_F(GlossarySectionTest, OneDeleteRemovesEveryPairOfThatId)
     ASSERT_EQ(section.rows().size(), 1);
     EXPECT_EQ(section.rows()[0].zh->text(), QStringLiteral("报告"));
     EXPECT_EQ(file().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The launch-at-login row over the desktop's own autostart entry.
+TEST(SettingsAutostartTest, TheToggleFollowsTheAutostartFileAndItsFailures)
+{
+    TemporaryXdgHome home;
+    ViewsFixture f;
+    SettingsWindowController controller(f.stores(), DesktopActions::platform());
+    controller.show();
+    GeneralSettingsTab& general = *controller.view()->generalTab();
+    const QString entry = LoginItemManager::autostartFilePath();
+    ASSERT_TRUE(entry.startsWith(home.configHome()));
+
+    general.launchAtLoginSwitch()->click();
+    EXPECT_TRUE(QFile::exists(entry));
+    EXPECT_TRUE(general.launchAtLoginSwitch()->isChecked());
+    general.launchAtLoginSwitch()->click();
+    EXPECT_FALSE(QFile::exists(entry));
+
+    // A file where the autostart folder belongs: the entry cannot be written.
+    QDir(home.configHome()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home.configHome()));
+    QFile blocker(home.configHome() + QStringLiteral("/autostart"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    general.launchAtLoginSwitch()->click();
+    EXPECT_FALSE(general.launchAtLoginSwitch()->isChecked()) << "back to the real state";
+    EXPECT_FALSE(general.launchAtLogin());
 }
 
 } // namespace
