@@ -2,6 +2,7 @@
 
 #include "settings/views/LoginView.h"
 #include "settings/views/LoginWindow.h"
+#include "system/WindowCompositing.h"
 #include "ui/ScreenPlacement.h"
 
 #include <QPointer>
@@ -23,6 +24,8 @@ void LoginWindowController::makeWindow()
     m_window->onCancel = close;
     m_view = new LoginView(m_auth, close, close);
     m_window->setContentView(m_view);
+    // A compositing manager draws the card's antialiased rounded edge itself.
+    m_window->setShapeMasked(!WindowCompositing::isActive());
 
     ScreenPlacement::centre(*m_window);
 }
