@@ -36,7 +36,7 @@ QLineEdit* field(const QString& placeholder)
     edit->setPlaceholderText(placeholder);
     edit->setAccessibleName(placeholder);
     edit->setFixedHeight(kControlHeight);
-    edit->setClearButtonEnabled(false);
+    edit->setTextMargins(6, 0, 6, 0);
     return edit;
 }
 
