@@ -60,6 +60,8 @@ public:
     }
     void bind(int index, double value) { sqlite3_bind_double(m_statement, index, value); }
     bool step() { return sqlite3_step(m_statement) == SQLITE_ROW; }
+    // For a statement that gives no rows: whether it ran to its end.
+    bool run() { return sqlite3_step(m_statement) == SQLITE_DONE; }
 
     // NULL reads as the empty text.
     QString text(int column) const
@@ -177,6 +179,7 @@ void HistoryStore::record(const QString& source, const QString& translation, Lan
     if (latest &&
         latest->normalized(QString::NormalizationForm_C) == t.normalized(QString::NormalizationForm_C))
         return;
+    bool inserted = false;
     {
         Statement insert(m_db, insertSql);
         if (insert) {
@@ -186,10 +189,16 @@ void HistoryStore::record(const QString& source, const QString& translation, Lan
             insert.bind(4, t);
             insert.bind(5, from.rawValue());
             insert.bind(6, to.rawValue());
-            insert.step();
+            inserted = insert.run();
         }
     }
-    reload();
+    if (m_listShown) {
+        reload();
+    } else if (inserted) {
+        // Counting and listing 2,000 rows costs ten inserts; nothing shows them now.
+        m_entriesStale = true;
+        setTotalCount(m_totalCount + 1);
+    }
 }
 
 std::optional<QString> HistoryStore::latestTranslation(const QString& source, Language target) const
@@ -218,11 +227,18 @@ void HistoryStore::reload()
         if (count && count.step())
             setTotalCount(count.integer(0));
     }
+    m_entriesStale = false;
+    if (std::optional<QList<HistoryEntry>> entries = queryEntries())
+        setEntries(std::move(*entries));
+}
+
+std::optional<QList<HistoryEntry>> HistoryStore::queryEntries() const
+{
     const QByteArray sql =
         QByteArray(m_search.isEmpty() ? listSql : searchSql) + QByteArray::number(displayLimit) + ';';
     Statement list(m_db, sql.constData());
     if (!list)
-        return;
+        return std::nullopt;
     // The search is bound, never spliced into the SQL; "%" and "_" in it act as LIKE wildcards.
     if (!m_search.isEmpty())
         list.bind(1, QLatin1Char('%') + m_search + QLatin1Char('%'));
@@ -231,7 +247,24 @@ void HistoryStore::reload()
         entries.append(HistoryEntry{idFromText(list.text(0)), dateFromSeconds(list.real(1)), list.text(2),
                                     list.text(3), list.text(4), list.text(5)});
     }
-    setEntries(std::move(entries));
+    return entries;
+}
+
+const QList<HistoryEntry>& HistoryStore::entries() const
+{
+    if (m_entriesStale && m_db) {
+        m_entriesStale = false;
+        if (std::optional<QList<HistoryEntry>> entries = queryEntries())
+            m_entries = std::move(*entries);
+    }
+    return m_entries;
+}
+
+void HistoryStore::setListShown(bool shown)
+{
+    m_listShown = shown;
+    if (shown && m_entriesStale)
+        reload();
 }
 
 void HistoryStore::deleteEntry(const HistoryEntry& entry)

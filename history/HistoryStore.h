@@ -35,8 +35,9 @@ public:
     // folder cannot be found or made.
     static QString defaultDatabasePath();
 
-    // Newest first, at most `displayLimit`, filtered by `search`.
-    const QList<HistoryEntry>& entries() const { return m_entries; }
+    // Newest first, at most `displayLimit`, filtered by `search`. A list left behind by `record`
+    // while nothing showed it is read again here first.
+    const QList<HistoryEntry>& entries() const;
     // The number of stored rows, whatever the search.
     qint64 totalCount() const { return m_totalCount; }
     bool hasDatabase() const { return m_db != nullptr; }
@@ -44,6 +45,12 @@ public:
     const QString& search() const { return m_search; }
     // Takes effect at the next `reload()`.
     void setSearch(const QString& search);
+
+    // While the list is not shown, `record` only counts its new row and leaves the list to be read
+    // again when it is shown or asked for, so recording costs no more than the insert. Showing it
+    // brings the list up to date at once.
+    void setListShown(bool shown);
+    bool isListShown() const { return m_listShown; }
 
     void record(const QString& source, const QString& translation, Language from, Language to);
     // Not gated by `isEnabled`: lookups go on while saving is off.
@@ -61,11 +68,14 @@ private:
     void open(const QString& path);
     void exec(const char* sql);
     void setEntries(QList<HistoryEntry> entries);
+    std::optional<QList<HistoryEntry>> queryEntries() const;
     void setTotalCount(qint64 count);
 
     std::function<bool()> m_isEnabled;
     sqlite3* m_db = nullptr;
-    QList<HistoryEntry> m_entries;
+    mutable QList<HistoryEntry> m_entries;
+    mutable bool m_entriesStale = false;
+    bool m_listShown = false;
     qint64 m_totalCount = 0;
     QString m_search;
 };

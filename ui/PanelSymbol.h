@@ -25,6 +25,8 @@ enum class PanelSymbol {
     warningTriangleFill,
     cursorIbeam,
     arrowTurnDownRight,
+    magnifyingGlass,
+    wifiExclamation,
 };
 
 } // namespace quenza
