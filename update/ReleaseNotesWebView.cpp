@@ -1,0 +1,90 @@
+#include "update/ReleaseNotesWebView.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+
+namespace quenza {
+
+ReleaseNotesWebView::ReleaseNotesWebView(QNetworkAccessManager& network, QWidget* parent)
+    : QTextBrowser(parent), m_network(network)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setFrameShape(QFrame::NoFrame);
+    // Links lead to further pages in the same view, as in a browser.
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        const QUrl target = m_currentUrl.resolved(link);
+        if (isWebPage(target))
+            load(target);
+    });
+}
+
+ReleaseNotesWebView::~ReleaseNotesWebView()
+{
+    if (m_reply)
+        m_reply->abort();
+}
+
+bool ReleaseNotesWebView::isWebPage(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+
+void ReleaseNotesWebView::setUrl(const QUrl& url)
+{
+    if (url == m_currentUrl)
+        return;
+    load(url);
+}
+
+void ReleaseNotesWebView::load(const QUrl& url)
+{
+    if (m_reply) {
+        QNetworkReply* old = m_reply;
+        m_reply = nullptr;
+        old->abort();
+    }
+    m_currentUrl = url;
+    clear();
+    if (!isWebPage(url))
+        return;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+    request.setTransferTimeout(kTimeoutMs);
+    QNetworkReply* reply = m_network.get(request);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+}
+
+void ReleaseNotesWebView::onFinished(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    if (reply != m_reply)
+        return;
+    m_reply = nullptr;
+    const QByteArray body = reply->readAll();
+    if (reply->error() != QNetworkReply::NoError && body.isEmpty()) {
+        setPlainText(reply->errorString());
+    } else {
+        m_currentUrl = reply->url();
+        const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
+        if (type.startsWith("text/plain")) {
+            setPlainText(QString::fromUtf8(body));
+        } else {
+            QStringDecoder decoder = QStringDecoder::decoderForHtml(body);
+            setHtml(decoder.isValid() ? QString(decoder(body)) : QString::fromUtf8(body));
+        }
+    }
+    emit loadFinished();
+}
+
+QVariant ReleaseNotesWebView::loadResource(int, const QUrl&)
+{
+    // Images and style sheets of a page are not fetched; QTextBrowser would read them from disk.
+    return {};
+}
+
+} // namespace quenza
