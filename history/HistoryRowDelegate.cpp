@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -80,8 +81,11 @@ QString HistoryRowDelegate::dateText(const QDateTime& date)
         return {};
     const QLocale locale;
     const QDateTime local = date.toLocalTime();
+    // The short time format of some locales carries seconds; a history row does not need them.
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    const QString timeFormat = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
     return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(local.time(), QLocale::ShortFormat);
+           locale.toString(local.time(), timeFormat);
 }
 
 QRect HistoryRowDelegate::copyButtonRect(const QRect& rowRect)

@@ -4,6 +4,7 @@
 #include "history/HistoryRowDelegate.h"
 #include "history/HistoryStore.h"
 #include "system/Clipboard.h"
+#include "ui/DividerLine.h"
 #include "ui/EmptyStateView.h"
 #include "ui/PanelIcon.h"
 #include "ui/PanelStyle.h"
@@ -58,6 +59,7 @@ HistoryView::HistoryView(HistoryStore& store, Clipboard& clipboard, QWidget* par
     //: placeholder of the history search field
     m_search->setPlaceholderText(tr("搜索原文或译文"));
     m_search->setFrame(false);
+    m_search->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_search->setClearButtonEnabled(false);
     bar->addWidget(m_search, 1);
     m_count->setFont(PanelStyle::font(PanelStyle::TextStyle::caption));
@@ -67,11 +69,7 @@ HistoryView::HistoryView(HistoryStore& store, Clipboard& clipboard, QWidget* par
     bar->addWidget(m_clear);
     layout->addLayout(bar);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    divider->setFixedHeight(1);
-    layout->addWidget(divider);
+    layout->addWidget(new DividerLine(Qt::Horizontal, this));
 
     //: empty history title
     m_empty->setTitle(tr("暂无翻译历史"));
@@ -211,6 +209,10 @@ void HistoryView::applyColors()
         PanelIcon::icon(PanelSymbol::magnifyingGlass, PanelStyle::secondary(colors), QSize(14, 14))
             .pixmap(14, 14));
     PanelStyle::setTextColor(*m_count, PanelStyle::secondary(colors));
+    // A plain field: no box of its own inside the search bar.
+    QPalette field = m_search->palette();
+    field.setColor(QPalette::Base, Qt::transparent);
+    m_search->setPalette(field);
 }
 
 } // namespace quenza

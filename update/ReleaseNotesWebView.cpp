@@ -13,6 +13,7 @@ ReleaseNotesWebView::ReleaseNotesWebView(QNetworkAccessManager& network, QWidget
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
+    document()->setDocumentMargin(14);
     // Links lead to further pages in the same view, as in a browser.
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
         const QUrl target = m_currentUrl.resolved(link);

@@ -1,5 +1,6 @@
 #include "update/VersionHistoryView.h"
 
+#include "ui/DividerLine.h"
 #include "ui/EmptyStateView.h"
 #include "ui/PanelSpinner.h"
 #include "ui/PanelStyle.h"
@@ -95,11 +96,7 @@ VersionHistoryView::VersionHistoryView(QNetworkAccessManager& network, QUrl feed
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_list);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFrameShadow(QFrame::Plain);
-    divider->setFixedWidth(1);
-    layout->addWidget(divider);
+    layout->addWidget(new DividerLine(Qt::Vertical, this));
 
     auto* spinnerLayout = new QGridLayout(m_spinnerPane);
     spinnerLayout->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
@@ -110,7 +107,6 @@ VersionHistoryView::VersionHistoryView(QNetworkAccessManager& network, QUrl feed
     m_placeholder->setAlignment(Qt::AlignCenter);
     m_placeholder->setWordWrap(true);
     PanelStyle::setTextColor(*m_placeholder, PanelStyle::secondary(palette()));
-    m_notes->setContentsMargins(8, 8, 8, 8);
     m_detail->addWidget(m_notes);
     m_detail->addWidget(m_spinnerPane);
     m_detail->addWidget(m_errorView);
