@@ -192,6 +192,8 @@ void HistoryStore::record(const QString& source, const QString& translation, Lan
             inserted = insert.run();
         }
     }
+    if (inserted)
+        m_listedSearch.reset();
     if (m_listShown) {
         reload();
     } else if (inserted) {
@@ -232,6 +234,57 @@ void HistoryStore::reload()
         setEntries(std::move(*entries));
 }
 
+void HistoryStore::applySearch(const QString& search)
+{
+    const bool narrows = m_db && !m_entriesStale && m_listedSearch && m_entries.size() < displayLimit &&
+                         search.contains(*m_listedSearch) && search != *m_listedSearch;
+    setSearch(search);
+    if (!narrows) {
+        reload();
+        return;
+    }
+    QList<HistoryEntry> entries;
+    for (const HistoryEntry& entry : std::as_const(m_entries)) {
+        if (likeMatches(entry.sourceText, search) || likeMatches(entry.translation, search))
+            entries.append(entry);
+    }
+    m_listedSearch = search;
+    setEntries(std::move(entries));
+}
+
+bool HistoryStore::likeMatches(QStringView text, QStringView search)
+{
+    if (const qsizetype nul = text.indexOf(QChar(u'\0')); nul >= 0)
+        text = text.first(nul);
+    auto fold = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; };
+    const QList<uint> t = text.toUcs4();
+    QList<uint> p = QStringView(search).toUcs4();
+    // "%search%": find the pattern anywhere, with backtracking to the last "%".
+    p.prepend(U'%');
+    p.append(U'%');
+    qsizetype ti = 0;
+    qsizetype pi = 0;
+    qsizetype starP = -1;
+    qsizetype starT = 0;
+    while (ti < t.size()) {
+        if (pi < p.size() && p[pi] == U'%') {
+            starP = pi++;
+            starT = ti;
+        } else if (pi < p.size() && (p[pi] == U'_' || fold(p[pi]) == fold(t[ti]))) {
+            ++pi;
+            ++ti;
+        } else if (starP >= 0) {
+            pi = starP + 1;
+            ti = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == U'%')
+        ++pi;
+    return pi == p.size();
+}
+
 std::optional<QList<HistoryEntry>> HistoryStore::queryEntries() const
 {
     const QByteArray sql =
@@ -247,6 +300,7 @@ std::optional<QList<HistoryEntry>> HistoryStore::queryEntries() const
         entries.append(HistoryEntry{idFromText(list.text(0)), dateFromSeconds(list.real(1)), list.text(2),
                                     list.text(3), list.text(4), list.text(5)});
     }
+    m_listedSearch = m_search;
     return entries;
 }
 
@@ -278,12 +332,14 @@ void HistoryStore::deleteEntry(const HistoryEntry& entry)
             remove.step();
         }
     }
+    m_listedSearch.reset();
     reload();
 }
 
 void HistoryStore::clear()
 {
     exec(clearSql);
+    m_listedSearch.reset();
     reload();
 }
 

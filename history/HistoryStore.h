@@ -56,6 +56,14 @@ public:
     // Not gated by `isEnabled`: lookups go on while saving is off.
     std::optional<QString> latestTranslation(const QString& source, Language target) const;
     void reload();
+    // `setSearch` then `reload`, for the window's search field: when the new search only narrows
+    // a list that held every match of the previous one (the previous text is part of the new, and
+    // fewer than `displayLimit` rows), and nothing was written through the store since, the list
+    // is filtered in memory with the same LIKE rules instead of read again.
+    void applySearch(const QString& search);
+    // SQLite's LIKE with the pattern "%search%": "%" and "_" are wildcards, ASCII letters match
+    // regardless of case, a text ends at its first NUL.
+    static bool likeMatches(QStringView text, QStringView search);
     void deleteEntry(const HistoryEntry& entry);
     void clear();
 
@@ -75,6 +83,8 @@ private:
     sqlite3* m_db = nullptr;
     mutable QList<HistoryEntry> m_entries;
     mutable bool m_entriesStale = false;
+    // The search `m_entries` was read with; none once a write made the list out of date.
+    mutable std::optional<QString> m_listedSearch;
     bool m_listShown = false;
     qint64 m_totalCount = 0;
     QString m_search;

@@ -176,8 +176,7 @@ void HistoryView::changeEvent(QEvent* event)
 
 void HistoryView::applySearch(const QString& query)
 {
-    m_store.setSearch(trimmedQuery(query));
-    m_store.reload();
+    m_store.applySearch(trimmedQuery(query));
     updateContent();
 }
 

@@ -269,3 +269,75 @@ TEST_F(HistoryWindowTest, StaleListIsReadAgainWhenAskedForWithoutTheWindow)
     store.record(QStringLiteral("new"), QStringLiteral("新"), L::english, L::chinese);
     EXPECT_EQ(store.totalCount(), 2);
 }
+
+// Typing on narrows the list in memory; the rows must be those the database gives for the query.
+TEST_F(HistoryWindowTest, NarrowingASearchGivesTheRowsOfTheQueryItself)
+{
+    insertTexts({{QStringLiteral("Apple pie recipe"), QStringLiteral("苹果派食谱")},
+                 {QStringLiteral("apple_juice 100%"), QStringLiteral("苹果汁")},
+                 {QStringLiteral("a pple"), QStringLiteral("分开的")},
+                 {QStringLiteral("Grüße aus Köln"), QStringLiteral("来自科隆的问候")},
+                 {QStringLiteral("emoji 😀 here"), QStringLiteral("表情")},
+                 {QStringLiteral("ÄPFEL und äpfel"), QStringLiteral("苹果")},
+                 {QStringLiteral("tab\there"), QStringLiteral("制表符")}});
+    open();
+    HistoryStore fresh([] { return true; }, path());
+    const QStringList typed[] = {
+        {QStringLiteral("a"), QStringLiteral("ap"), QStringLiteral("app"), QStringLiteral("APPLE"),
+         QStringLiteral("APPLE_"), QStringLiteral("APPLE_j")},
+        {QStringLiteral("p"), QStringLiteral("p%e"), QStringLiteral("p%e "), QStringLiteral("p%e r")},
+        {QStringLiteral("_"), QStringLiteral("_😀"), QStringLiteral("_😀_")},
+        {QStringLiteral("ä"), QStringLiteral("äp"), QStringLiteral("äpf")},
+        {QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("100%")},
+        {QStringLiteral("苹"), QStringLiteral("苹果"), QStringLiteral("苹果派")},
+        {QStringLiteral("ü"), QStringLiteral("Grü"), QStringLiteral("Ü")},
+    };
+    for (const QStringList& steps : typed) {
+        for (const QString& query : steps) {
+            controller.view()->searchField()->setText(query);
+            fresh.setSearch(store.search()); // the query as the window applies it, trimmed
+            fresh.reload();
+            QStringList expected;
+            for (const HistoryEntry& entry : fresh.entries())
+                expected.append(entry.sourceText);
+            EXPECT_EQ(listedSources(), expected) << query.toStdString();
+        }
+        controller.view()->searchField()->clear();
+    }
+
+    // A row recorded while a search is shown counts for the next, narrower search.
+    controller.view()->searchField()->setText(QStringLiteral("pie"));
+    store.record(QStringLiteral("pie chart"), QStringLiteral("饼图"), L::english, L::chinese);
+    controller.view()->searchField()->setText(QStringLiteral("pie c"));
+    EXPECT_EQ(listedSources(), QStringList{QStringLiteral("pie chart")});
+}
+
+TEST(HistoryStoreLike, MatchesLikeSqlite)
+{
+    const struct {
+        const char* text;
+        const char* search;
+        bool matches;
+    } cases[] = {
+        {"Hello World", "WORLD", true},
+        {"Hello", "h_llo", true},
+        {"Hello", "h__lo", true},
+        {"Hello", "h%o", true},
+        {"Hello", "hx%", false},
+        {"Äpfel", "äpfel", false},
+        {"abc", "", true},
+        {"", "a", false},
+        {"", "%", true},
+        {"a😀b", "a_b", true},
+        {"a😀b", "a__b", false},
+        {"mississippi", "issip", true},
+        {"mississippi", "s%s%s%s", true},
+        {"mississippi", "s%s%s%s%s", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HistoryStore::likeMatches(QString::fromUtf8(c.text), QString::fromUtf8(c.search)),
+                  c.matches)
+            << c.text << " / " << c.search;
+    EXPECT_FALSE(HistoryStore::likeMatches(QStringLiteral("ab\0cd"), QStringLiteral("cd")))
+        << "the text ends at its NUL, as for SQLite";
+}
