@@ -22,11 +22,7 @@ ReleaseNotesWebView::ReleaseNotesWebView(QNetworkAccessManager& network, QWidget
     });
 }
 
-ReleaseNotesWebView::~ReleaseNotesWebView()
-{
-    if (m_reply)
-        m_reply->abort();
-}
+ReleaseNotesWebView::~ReleaseNotesWebView() = default;
 
 bool ReleaseNotesWebView::isWebPage(const QUrl& url)
 {
@@ -43,11 +39,7 @@ void ReleaseNotesWebView::setUrl(const QUrl& url)
 
 void ReleaseNotesWebView::load(const QUrl& url)
 {
-    if (m_reply) {
-        QNetworkReply* old = m_reply;
-        m_reply = nullptr;
-        old->abort();
-    }
+    m_reply.abort();
     m_currentUrl = url;
     clear();
     if (!isWebPage(url))
@@ -55,23 +47,17 @@ void ReleaseNotesWebView::load(const QUrl& url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
     request.setTransferTimeout(kTimeoutMs);
-    QNetworkReply* reply = m_network.get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+    m_reply.start(m_network.get(request), [this](QNetworkReply& reply) { onFinished(reply); });
 }
 
-void ReleaseNotesWebView::onFinished(QNetworkReply* reply)
+void ReleaseNotesWebView::onFinished(QNetworkReply& reply)
 {
-    reply->deleteLater();
-    if (reply != m_reply)
-        return;
-    m_reply = nullptr;
-    const QByteArray body = reply->readAll();
-    if (reply->error() != QNetworkReply::NoError && body.isEmpty()) {
-        setPlainText(reply->errorString());
+    const QByteArray body = reply.readAll();
+    if (reply.error() != QNetworkReply::NoError && body.isEmpty()) {
+        setPlainText(reply.errorString());
     } else {
-        m_currentUrl = reply->url();
-        const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
+        m_currentUrl = reply.url();
+        const QByteArray type = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
         if (type.startsWith("text/plain")) {
             setPlainText(QString::fromUtf8(body));
         } else {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QNetworkReply>
-#include <QPointer>
+#include "update/PendingReply.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -26,7 +26,7 @@ public:
 
     void setUrl(const QUrl& url);
     QUrl currentUrl() const { return m_currentUrl; }
-    bool isLoading() const { return m_reply != nullptr; }
+    bool isLoading() const { return m_reply.isRunning(); }
 
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -35,11 +35,11 @@ signals:
 
 private:
     void load(const QUrl& url);
-    void onFinished(QNetworkReply* reply);
+    void onFinished(QNetworkReply& reply);
 
     QNetworkAccessManager& m_network;
     QUrl m_currentUrl;
-    QPointer<QNetworkReply> m_reply;
+    PendingReply m_reply;
 };
 
 } // namespace quenza

@@ -63,11 +63,7 @@ UpdateChecker::UpdateChecker(QNetworkAccessManager& network, QUrl feedUrl, Prefe
     connect(&m_timer, &QTimer::timeout, this, &UpdateChecker::onTimer);
 }
 
-UpdateChecker::~UpdateChecker()
-{
-    if (m_reply)
-        m_reply->abort();
-}
+UpdateChecker::~UpdateChecker() = default;
 
 void UpdateChecker::start()
 {
@@ -98,7 +94,7 @@ void UpdateChecker::scheduleNext()
     if (last && last->isValid() && *last <= now)
         due = std::max(soonest, last->addMSecs(m_environment.interval.count()));
     m_nextCheck = due;
-    if (m_reply)
+    if (m_reply.isRunning())
         return;
     const qint64 wait = std::clamp<qint64>(now.msecsTo(due), 0, kLongestWait.count());
     m_timer.start(std::chrono::milliseconds(wait));
@@ -114,7 +110,7 @@ void UpdateChecker::onTimer()
 
 void UpdateChecker::runCheck(bool userInitiated)
 {
-    if (m_reply) {
+    if (m_reply.isRunning()) {
         // The user asked while a scheduled check runs: that check now answers the user.
         m_userInitiated = m_userInitiated || userInitiated;
         return;
@@ -123,24 +119,19 @@ void UpdateChecker::runCheck(bool userInitiated)
     m_userInitiated = userInitiated;
     if (m_preferences.setLastCheckTime)
         m_preferences.setLastCheckTime(m_environment.now());
-    QNetworkReply* reply = m_network.get(FeedReply::request(m_feedUrl));
-    m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFeedFinished(reply); });
+    m_reply.start(m_network.get(FeedReply::request(m_feedUrl)),
+                  [this](QNetworkReply& reply) { onFeedFinished(reply); });
     emit canCheckForUpdatesChanged();
 }
 
-void UpdateChecker::onFeedFinished(QNetworkReply* reply)
+void UpdateChecker::onFeedFinished(QNetworkReply& reply)
 {
-    reply->deleteLater();
-    if (reply != m_reply)
-        return;
-    m_reply = nullptr;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() != QNetworkReply::NoError || (status.isValid() && status.toInt() >= 400)) {
-        fail(reply->errorString());
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (reply.error() != QNetworkReply::NoError || (status.isValid() && status.toInt() >= 400)) {
+        fail(reply.errorString());
     } else {
         AppcastParser parser;
-        parser.parse(reply->readAll());
+        parser.parse(reply.readAll());
         const std::optional<AppcastEntry> newest = newestEntry(parser.entries());
         if (!newest) {
             //: a user-initiated update check read a feed without any version

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "update/AppcastEntry.h"
+#include "update/PendingReply.h"
 
 #include <QDateTime>
 #include <QNetworkReply>
@@ -69,7 +70,7 @@ public:
     // A user-initiated check; while a check runs it makes that check a user-initiated one.
     void checkForUpdates();
     // False while a check is running.
-    bool canCheckForUpdates() const { return !m_reply; }
+    bool canCheckForUpdates() const { return !m_reply.isRunning(); }
 
     // When the next scheduled check is due; none before `start()`.
     std::optional<QDateTime> nextScheduledCheck() const { return m_nextCheck; }
@@ -88,7 +89,7 @@ private:
     void scheduleNext();
     void onTimer();
     void runCheck(bool userInitiated);
-    void onFeedFinished(QNetworkReply* reply);
+    void onFeedFinished(QNetworkReply& reply);
     void fail(const QString& error);
     void present(const AppcastEntry& update);
     void showNotice(const QString& title, const QString& text);
@@ -103,7 +104,7 @@ private:
     bool m_started = false;
     bool m_firstCheck = true;
     std::optional<QDateTime> m_nextCheck;
-    QPointer<QNetworkReply> m_reply;
+    PendingReply m_reply;
     bool m_userInitiated = false;
     std::unique_ptr<UpdateAvailableWindow> m_window;
     std::unique_ptr<QMessageBox> m_notice;

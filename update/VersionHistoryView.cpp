@@ -120,11 +120,7 @@ VersionHistoryView::VersionHistoryView(QNetworkAccessManager& network, QUrl feed
     updateDetail();
 }
 
-VersionHistoryView::~VersionHistoryView()
-{
-    if (m_reply)
-        m_reply->abort();
-}
+VersionHistoryView::~VersionHistoryView() = default;
 
 void VersionHistoryView::setSelectedID(std::optional<QUuid> id)
 {
@@ -164,30 +160,20 @@ VersionHistoryView::Detail VersionHistoryView::detail() const
 
 void VersionHistoryView::load()
 {
-    if (m_reply) {
-        QNetworkReply* old = m_reply;
-        m_reply = nullptr;
-        old->abort();
-    }
     m_loading = true;
     updateDetail();
-    QNetworkReply* reply = m_network.get(FeedReply::request(m_feedUrl));
-    m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFeedFinished(reply); });
+    m_reply.start(m_network.get(FeedReply::request(m_feedUrl)),
+                  [this](QNetworkReply& reply) { onFeedFinished(reply); });
 }
 
-void VersionHistoryView::onFeedFinished(QNetworkReply* reply)
+void VersionHistoryView::onFeedFinished(QNetworkReply& reply)
 {
-    reply->deleteLater();
-    if (reply != m_reply)
-        return;
-    m_reply = nullptr;
-    if (FeedReply::failedToArrive(*reply)) {
-        m_error = reply->errorString();
+    if (FeedReply::failedToArrive(reply)) {
+        m_error = reply.errorString();
     } else {
         // Whatever body arrived is read, an error page too; an earlier failure no longer applies.
         AppcastParser parser;
-        parser.parse(reply->readAll());
+        parser.parse(reply.readAll());
         m_entries = parser.entries();
         m_selectedID = m_entries.isEmpty() ? std::nullopt : std::optional<QUuid>(m_entries.first().id);
         m_error.reset();
@@ -242,10 +228,8 @@ void VersionHistoryView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // The download is given up when the view disappears before it ends.
-    if (m_reply) {
-        QNetworkReply* old = m_reply;
-        m_reply = nullptr;
-        old->abort();
+    if (m_reply.isRunning()) {
+        m_reply.abort();
         m_loading = false;
         updateDetail();
     }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "update/AppcastEntry.h"
+#include "update/PendingReply.h"
 
 #include <QList>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QUrl>
 #include <QUuid>
 #include <QWidget>
@@ -58,7 +57,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void onFeedFinished(QNetworkReply* reply);
+    void onFeedFinished(QNetworkReply& reply);
     void fillList();
     void updateDetail();
 
@@ -68,7 +67,7 @@ private:
     std::optional<QUuid> m_selectedID;
     std::optional<QString> m_error;
     bool m_loading = true;
-    QPointer<QNetworkReply> m_reply;
+    PendingReply m_reply;
 
     QListWidget* m_list;
     QStackedWidget* m_detail;
