@@ -186,8 +186,6 @@ bool HistoryRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
             return true;
         }
     }
-    if (event->type() == QEvent::MouseMove && option.widget)
-        const_cast<QWidget*>(option.widget)->update(copyButtonRect(option.rect).adjusted(-2, -2, 2, 2));
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/PanelIcon.h"
 #include "ui/PanelStyle.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -87,6 +88,7 @@ HistoryView::HistoryView(HistoryStore& store, Clipboard& clipboard, QWidget* par
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(60);
     m_list->setMouseTracking(true);
+    m_list->viewport()->installEventFilter(this);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->viewport()->setAutoFillBackground(false);
     m_stack->addWidget(m_empty);
@@ -165,6 +167,24 @@ void HistoryView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_store.setListShown(false);
+}
+
+bool HistoryView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list repaints a row when the pointer enters it; the copy button's highlight also
+    // follows the pointer within the row.
+    if (watched == m_list->viewport() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)) {
+        const QPoint position = m_list->viewport()->mapFromGlobal(QCursor::pos());
+        const QRect row = m_list->visualRect(m_list->indexAt(position));
+        if (row.isValid())
+            m_list->viewport()->update(HistoryRowDelegate::copyButtonRect(row).adjusted(-2, -2, 2, 2));
+        if (m_hoveredCopy.isValid())
+            m_list->viewport()->update(m_hoveredCopy);
+        m_hoveredCopy =
+            row.isValid() ? HistoryRowDelegate::copyButtonRect(row).adjusted(-2, -2, 2, 2) : QRect();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HistoryView::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "history/HistoryEntry.h"
 
+#include <QRect>
 #include <QWidget>
 
 class QLabel;
@@ -49,6 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applySearch(const QString& query);
@@ -68,6 +70,7 @@ private:
     HistoryListModel* m_model;
     HistoryRowDelegate* m_delegate;
     bool m_ready = false;
+    QRect m_hoveredCopy;
 };
 
 } // namespace quenza

@@ -32,6 +32,11 @@ class UpdateGentleReminders;
 // release notes, else the website, in the browser. A user-initiated check says when nothing is
 // newer and shows a failure; a failed scheduled check only logs it.
 //
+//   UpdateChecker::Preferences preferences{
+//       [&settings] { return settings.lastUpdateCheck(); },
+//       [&settings](const QDateTime& time) { settings.setLastUpdateCheck(time); },
+//       [&settings] { return settings.skippedUpdateVersion(); },
+//       [&settings](const QString& version) { settings.setSkippedUpdateVersion(version); }};
 //   UpdateChecker updater(network, QUrl(QStringLiteral(QUENZA_UPDATE_FEED_URL)), preferences, reminders);
 //   updater.start();
 //   menuItem->setEnabled(updater.canCheckForUpdates()); // kept current by canCheckForUpdatesChanged
