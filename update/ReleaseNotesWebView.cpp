@@ -16,6 +16,10 @@ ReleaseNotesWebView::ReleaseNotesWebView(QNetworkAccessManager& network, QWidget
     document()->setDocumentMargin(14);
     // Links lead to further pages in the same view, as in a browser.
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
+            scrollToAnchor(link.fragment());
+            return;
+        }
         const QUrl target = m_currentUrl.resolved(link);
         if (isWebPage(target))
             load(target);
@@ -61,7 +65,12 @@ void ReleaseNotesWebView::onFinished(QNetworkReply& reply)
         if (type.startsWith("text/plain")) {
             setPlainText(QString::fromUtf8(body));
         } else {
-            QStringDecoder decoder = QStringDecoder::decoderForHtml(body);
+            // The charset of the reply's header first, else what the page itself declares.
+            const qsizetype charset = type.indexOf("charset=");
+            QStringDecoder decoder(
+                charset >= 0 ? type.mid(charset + 8).split(';').first().trimmed().constData() : "");
+            if (!decoder.isValid())
+                decoder = QStringDecoder::decoderForHtml(body);
             setHtml(decoder.isValid() ? QString(decoder(body)) : QString::fromUtf8(body));
         }
     }

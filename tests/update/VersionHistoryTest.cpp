@@ -214,3 +214,26 @@ TEST_F(VersionHistoryTest, ALaterGoodLoadClearsAnEarlierError)
     EXPECT_FALSE(view.error().has_value());
     EXPECT_EQ(view.detail(), Detail::placeholder);
 }
+
+TEST(ReleaseNotesWebView, FollowsRedirectsAndReadsTheHeadersCharset)
+{
+    LocalHttpServer server;
+    QNetworkAccessManager network;
+    ReleaseNotesWebView notes(network);
+    server.enqueue(
+        LocalHttpServer::Reply(302).header("Location", server.url(QStringLiteral("moved")).toEncoded()));
+    server.enqueue(LocalHttpServer::Reply(200)
+                       .header("Content-Type", "text/html; charset=iso-8859-1")
+                       .body("<p>Caf\xe9 1.2</p>"));
+    QSignalSpy loaded(&notes, &ReleaseNotesWebView::loadFinished);
+    notes.setUrl(server.url(QStringLiteral("notes")));
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_TRUE(notes.toPlainText().contains(QStringLiteral("Café 1.2")));
+    EXPECT_EQ(notes.currentUrl(), server.url(QStringLiteral("moved")));
+    // The page came from elsewhere: asking for the original address loads it again.
+    server.enqueue(LocalHttpServer::Reply(200).header("Content-Type", "text/plain").body("again"));
+    notes.setUrl(server.url(QStringLiteral("notes")));
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(notes.toPlainText(), QStringLiteral("again"));
+}
