@@ -172,10 +172,12 @@ void UpdateChecker::fail(const QString& error)
 
 void UpdateChecker::present(const AppcastEntry& update)
 {
-    if (!m_userInitiated && !m_reminders.shouldHandleShowingScheduledUpdate(update, m_firstCheck))
+    const UpdateGentleReminders::UserUpdateState state{m_userInitiated};
+    if (!m_userInitiated && !m_reminders.shouldHandleShowingScheduledUpdate(update, m_firstCheck)) {
+        m_reminders.willHandleShowingUpdate(false, update, state);
         return;
-    m_reminders.willHandleShowingUpdate(true, update,
-                                        UpdateGentleReminders::UserUpdateState{m_userInitiated});
+    }
+    m_reminders.willHandleShowingUpdate(true, update, state);
     if (!m_window) {
         m_window = std::make_unique<UpdateAvailableWindow>(m_network);
         connect(m_window.get(), &UpdateAvailableWindow::downloadRequested, this, &UpdateChecker::download);
