@@ -1,26 +1,37 @@
 // Renders the panel in its main states under the session's X server, in the light and the dark
 // theme, and saves the screen around it as PNG files in the build folder, to be looked at.
-#include "PanelSessionFixture.h"
+#include "SessionFixture.h"
 #include "panel/FeedbackForm.h"
 #include "panel/FloatingPanel.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/PanelFooter.h"
-#include "ui/PanelPopover.h"
+#include "panel/ResultArea.h"
 #include "panel/TranslationPanelView.h"
 #include "settings/AppEnvironment.h"
+#include "support/ChatCompletionEvents.h"
+#include "support/FakeDesktopColorScheme.h"
+#include "support/FakeRelaunchCommand.h"
 #include "support/LocalHttpServer.h"
+#include "ui/PanelPopover.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace quenza;
 using namespace quenza::test;
@@ -56,7 +67,7 @@ class PanelScreenshotTest : public ::testing::TestWithParam<Theme> {
 protected:
     void SetUp() override
     {
-        AppEnvironment::applyTheme(QString::fromUtf8(GetParam().name));
+        appEnvironment.applyTheme(QString::fromUtf8(GetParam().name));
         f.useCustomService(server.url());
         f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
         backdrop.show();
@@ -70,7 +81,7 @@ protected:
     {
         if (controller)
             controller->hide();
-        AppEnvironment::applyTheme(QStringLiteral("light"));
+        appEnvironment.applyTheme(QStringLiteral("light"));
     }
 
     void showPanel(PanelMode mode) { controller->show(mode, QRectF(40, 30, 200, 18)); }
@@ -84,6 +95,8 @@ protected:
         QRect shown = panel->frameGeometry();
         if (PanelPopover* popover = controller->view()->feedbackPopover(); popover && popover->isVisible())
             shown |= popover->frameGeometry();
+        if (QMenu* menu = controller->view()->languageMenu(); menu && menu->isVisible())
+            shown |= menu->frameGeometry();
         const QRect area = shown.adjusted(-24, -24, 24, 24);
         const QPixmap shot =
             QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
@@ -121,16 +134,19 @@ protected:
     }
 
     LocalHttpServer server;
-    PanelSessionFixture f;
+    SessionFixture f;
     Backdrop backdrop;
     std::unique_ptr<FloatingPanelController> controller;
+    test::FakeDesktopColorScheme desktop;
+    test::FakeRelaunchCommand relaunchCommand;
+    AppEnvironment appEnvironment{desktop, relaunchCommand};
 };
 
 TEST_P(PanelScreenshotTest, SelectionStreaming)
 {
     LocalHttpServer::Reply reply(200);
     reply.header("Content-Type", "text/event-stream");
-    reply.piece(PanelSessionFixture::streamEvent(QStringLiteral("请在周五之前把报告")));
+    reply.piece(pieceEvent(QStringLiteral("请在周五之前把报告")));
     server.enqueue(reply.stall());
     f.session.setSource(QStringLiteral("Could you send me the report by Friday?"), true, std::nullopt);
     showPanel(PanelMode::selection);
@@ -144,9 +160,9 @@ TEST_P(PanelScreenshotTest, SelectionDoneWithReadingAndBackTranslation)
     f.session.setSource(QStringLiteral("今天下午三点开会，请准时参加。"), true, std::nullopt);
     LocalHttpServer::Reply back(200);
     back.header("Content-Type", "text/event-stream");
-    back.piece(PanelSessionFixture::streamEvent(QStringLiteral("今天下午三点开会，请准时参加。")));
-    server.enqueue(back.piece(PanelSessionFixture::doneEvent()));
-    f.scheduler.advance(1s);
+    back.piece(pieceEvent(QStringLiteral("今天下午三点开会，请准时参加。")));
+    server.enqueue(back.piece(doneEvent()));
+    f.clock.advance(1s);
     showPanel(PanelMode::selection);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.session.backTranslation().isEmpty(); }, 5000));
     save(QStringLiteral("selection-done"));
@@ -176,7 +192,7 @@ TEST_P(PanelScreenshotTest, ComposeWithLiveTranslation)
     f.session.prepareManualInput(false, std::nullopt);
     showPanel(PanelMode::compose);
     typeSource(QStringLiteral("明天上午十点可以开会吗？"));
-    f.scheduler.advance(1s);
+    f.clock.advance(1s);
     ASSERT_EQ(f.session.phase().kind(), Phase::done);
     save(QStringLiteral("compose-live"));
 }
@@ -188,9 +204,9 @@ TEST_P(PanelScreenshotTest, Reply)
     typeSource(QStringLiteral("好的，我周四发给你。"));
     LocalHttpServer::Reply reply(200);
     reply.header("Content-Type", "text/event-stream");
-    reply.piece(PanelSessionFixture::streamEvent(QStringLiteral("Sure, I'll send it to you on Thursday.")));
-    reply.piece(PanelSessionFixture::usageEvent(310, 12));
-    server.enqueue(reply.piece(PanelSessionFixture::doneEvent()));
+    reply.piece(pieceEvent(QStringLiteral("Sure, I'll send it to you on Thursday.")));
+    reply.piece(usageEvent(310, 12));
+    server.enqueue(reply.piece(doneEvent()));
     f.session.translateNow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.lastTokens().has_value(); }, 5000));
     save(QStringLiteral("reply"));
@@ -200,6 +216,15 @@ TEST_P(PanelScreenshotTest, FeedbackPopover)
 {
     openFeedback();
     save(QStringLiteral("feedback"));
+    PanelPopover* popover = controller->view()->feedbackPopover();
+    EXPECT_GT(popover->frameGeometry().top(), controller->panel()->frameGeometry().bottom())
+        << "the panel's bottom border stays in view";
+    // The comment field's border stands out from the form around it, in either theme.
+    QPlainTextEdit* comment = controller->view()->feedbackForm()->commentField();
+    const QImage form = popover->grab().toImage();
+    const QPoint edge = comment->mapTo(popover, QPoint(0, comment->height() / 2));
+    const auto lightness = [&](QPoint at) { return form.pixelColor(at).lightness(); };
+    EXPECT_GT(std::abs(lightness(edge) - lightness(edge - QPoint(4, 0))), 25);
 }
 
 TEST_P(PanelScreenshotTest, SelectionWithPhrasings)
@@ -229,6 +254,41 @@ TEST_P(PanelScreenshotTest, FeedbackOutcomes)
         controller->view()->setShowFeedback(false);
         f.session.setFeedbackPhase(TranslationViewModel::FeedbackPhase::idle);
     }
+}
+
+TEST_P(PanelScreenshotTest, LanguageMenu)
+{
+    f.reuseFromHistory(QStringLiteral("こんにちは、お元気ですか？"));
+    f.session.setSource(QStringLiteral("你好，你好吗？"), false, std::nullopt);
+    showPanel(PanelMode::selection);
+    QTest::qWait(100);
+    QMenu* menu = controller->view()->languageMenu();
+    bool saved = false;
+    // The menu runs its own loop while open: the picture is taken from inside it.
+    QTimer::singleShot(300, menu, [&] {
+        save(QStringLiteral("language-menu"));
+        const QRect panel = controller->panel()->frameGeometry();
+        EXPECT_TRUE(panel.contains(menu->frameGeometry().topLeft()))
+            << "the menu opens inside the panel's edge";
+        saved = true;
+        menu->close();
+    });
+    controller->view()->languageMenuButton()->showMenu();
+    EXPECT_TRUE(saved);
+}
+
+TEST_P(PanelScreenshotTest, SelectionScrolling)
+{
+    QString longText;
+    for (int i = 1; i <= 30; ++i)
+        longText += QStringLiteral("第%1段：请在周五之前把季度报告的草稿发给我，我们下周一开会讨论。\n").arg(i);
+    f.reuseFromHistory(longText.trimmed());
+    f.session.setSource(QStringLiteral("Could you send me the report by Friday?"), false, std::nullopt);
+    showPanel(PanelMode::selection);
+    save(QStringLiteral("selection-scrolling"));
+    QScrollBar* bar = controller->view()->resultArea()->scrollArea()->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_LE(bar->width(), 8) << "the slim bar, without arrow buttons";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PanelScreenshotTest, ::testing::Values(Theme{"light"}, Theme{"dark"}),
