@@ -5,9 +5,9 @@
 #include "history/HistoryStore.h"
 #include "history/HistoryView.h"
 #include "history/HistoryWindowController.h"
-#include "settings/AppEnvironment.h"
 #include "support/FakeClipboard.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestTheme.h"
 #include "update/ReleaseNotesWebView.h"
 #include "update/UpdateAvailableWindow.h"
 #include "update/UpdateChecker.h"
@@ -36,8 +36,8 @@ const QByteArray notesPage =
 
 class WindowScreenshotTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { AppEnvironment::applyTheme(QString::fromUtf8(GetParam())); }
-    void TearDown() override { AppEnvironment::applyTheme(QStringLiteral("light")); }
+    void SetUp() override { theme.apply(QString::fromUtf8(GetParam())); }
+    void TearDown() override { theme.apply(QStringLiteral("light")); }
 
     void save(QWidget& window, const QString& state)
     {
@@ -50,6 +50,7 @@ protected:
         ASSERT_TRUE(shot.save(file)) << file.toStdString();
     }
 
+    TestTheme theme;
     QTemporaryDir dir;
     LocalHttpServer server;
     QNetworkAccessManager network;
