@@ -250,6 +250,17 @@ void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
         p.drawEllipse(QRectF(6, 4, 4, 4));
         p.drawArc(QRectF(4, 9, 8, 6), 20 * 16, 140 * 16);
         break;
+    case PanelSymbol::magnifyingGlass:
+        p.drawEllipse(QRectF(2, 2, 8.5, 8.5));
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+        break;
+    case PanelSymbol::wifiExclamation:
+        p.drawArc(QRectF(1, 3, 14, 14), 45 * 16, 90 * 16);
+        p.drawArc(QRectF(3.5, 5.5, 9, 9), 45 * 16, 90 * 16);
+        p.drawPoint(QPointF(8, 11.5));
+        p.drawLine(QPointF(13.5, 8.5), QPointF(13.5, 12));
+        p.drawPoint(QPointF(13.5, 14.3));
+        break;
     }
 }
 
@@ -289,6 +300,10 @@ QString themeName(PanelSymbol symbol)
         return QStringLiteral("emblem-system-symbolic");
     case PanelSymbol::personCropCircle:
         return QStringLiteral("avatar-default-symbolic");
+    case PanelSymbol::magnifyingGlass:
+        return QStringLiteral("edit-find-symbolic");
+    case PanelSymbol::wifiExclamation:
+        return QStringLiteral("network-wireless-offline-symbolic");
     // Drawn only: the theme has no close match for these, or the filled and outlined forms must
     // look different.
     case PanelSymbol::pin:

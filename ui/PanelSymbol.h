@@ -33,6 +33,8 @@ enum class PanelSymbol {
     gearshape,
     characterBubble,
     personCropCircle,
+    magnifyingGlass,
+    wifiExclamation,
 };
 
 } // namespace quenza
