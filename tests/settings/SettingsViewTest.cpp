@@ -238,6 +238,16 @@ TEST_F(SettingsViewTest, TheVoicePickerListsTheJapaneseVoicesAfterTheAutomaticCh
     EXPECT_EQ(general().previewButton()->toolTip(), QStringLiteral("试听"));
 }
 
+TEST_F(SettingsViewTest, TheVoiceCaptionPointsAtThisDesktopsVoices)
+{
+    QStringList captions;
+    for (const QLabel* label : general().findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("音质")))
+            captions.append(label->text());
+    // Better voices come from speech-dispatcher here; there is no system settings page for them.
+    EXPECT_EQ(captions, QStringList{QStringLiteral("更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。")});
+}
+
 TEST_F(SettingsViewTest, EveryControlIsNamedAndReachedByTab)
 {
     f.settings.setUseCustomBackend(true);
