@@ -12,6 +12,8 @@
 #include "support/GradientBackdrop.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,35 @@ using namespace quenza::test;
 namespace {
 
 constexpr qint64 kPeriodEnd = 1767225600000; // 1 January 2026
+
+// The English texts waiting in the translation tables, so the windows can be looked at with
+// the longer labels of another language before the tables are filled in.
+class TableTranslator : public QTranslator {
+public:
+    explicit TableTranslator(const QString& language)
+    {
+        const QDir folder(qEnvironmentVariable("QUENZA_SOURCE_DIR") + QStringLiteral("/i18n/tsv"));
+        for (const QString& name : folder.entryList({QStringLiteral("*.%1.tsv").arg(language)})) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                const QList<QByteArray> fields = line.split('\t');
+                if (fields.size() == 3)
+                    m_texts.insert({QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1])},
+                                   QString::fromUtf8(fields[2]).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+            }
+        }
+    }
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return m_texts.value({QString::fromUtf8(context), QString::fromUtf8(source)});
+    }
+
+private:
+    QHash<std::pair<QString, QString>, QString> m_texts;
+};
 
 struct Theme {
     const char* name;
@@ -158,6 +190,30 @@ TEST_P(SettingsScreenshotTest, AccountTab)
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.billing->errorText().has_value() && !f.billing->loading(); }, 5000));
     saveTab(signedIn, 2, QStringLiteral("account-signed-in"));
     saveTab(signedIn, 2, QStringLiteral("account-signed-in-usage"), true);
+}
+
+// Every row of the three tabs in English: long labels wrap inside the window.
+TEST_P(SettingsScreenshotTest, GeneralAndTranslationTabsInEnglish)
+{
+    TableTranslator english(QStringLiteral("en"));
+    ASSERT_FALSE(english.isEmpty());
+    QCoreApplication::installTranslator(&english);
+    f.settings.setUseCustomBackend(true);
+    SettingsWindowController settings(f.stores(), f.desktop());
+    settings.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.window()));
+    for (int tab : {0, 1, 2}) {
+        auto* area = qobject_cast<QScrollArea*>(settings.view()->widget(tab));
+        ASSERT_NE(area, nullptr);
+        settings.view()->setCurrentIndex(tab);
+        QTest::qWait(50);
+        EXPECT_LE(area->widget()->width(), area->viewport()->width()) << "tab " << tab << " runs off the window";
+    }
+    saveTab(settings, 0, QStringLiteral("general-en"));
+    saveTab(settings, 0, QStringLiteral("general-en-bottom"), true);
+    saveTab(settings, 1, QStringLiteral("translation-en"));
+    saveTab(settings, 1, QStringLiteral("translation-en-bottom"), true);
+    QCoreApplication::removeTranslator(&english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, SettingsScreenshotTest, ::testing::Values(Theme{"light"}, Theme{"dark"}),
