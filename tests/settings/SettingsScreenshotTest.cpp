@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -190,6 +191,31 @@ TEST_P(SettingsScreenshotTest, AccountTab)
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.billing->errorText().has_value() && !f.billing->loading(); }, 5000));
     saveTab(signedIn, 2, QStringLiteral("account-signed-in"));
     saveTab(signedIn, 2, QStringLiteral("account-signed-in-usage"), true);
+}
+
+// The longer English texts still fit the fixed card, down to a two-line error.
+TEST_P(SettingsScreenshotTest, SignInWindowInEnglish)
+{
+    TableTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
+    LoginWindowController login(*f.auth);
+    showLogin(login);
+    SignInForm* form = login.view()->form();
+    form->emailField()->setText(QStringLiteral("firstname.lastname@example.com"));
+    f.server.enqueue(LocalHttpServer::Reply(200).body("{}"));
+    form->sendButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->stage() == SignInForm::Stage::code && !form->isBusy(); }, 5000));
+    form->codeField()->setText(QStringLiteral("123456"));
+    f.server.enqueue(LocalHttpServer::Reply(400).body(
+        R"({"error":"The code is wrong or has expired. Request a new code and try again."})"));
+    form->verifyButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isBusy(); }, 5000));
+    QTest::qWait(50);
+    const QRect error = form->errorLabel()->geometry().translated(form->mapTo(login.view(), QPoint()));
+    EXPECT_LE(error.bottom(), login.view()->height() - 16) << "the error runs off the card";
+    EXPECT_GE(form->mapTo(login.view(), QPoint()).y(), 16);
+    saveLogin(login, QStringLiteral("signin-en-error"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 // Every row of the three tabs in English: long labels wrap inside the window.
