@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,22 @@ TEST_F(SettingsViewTest, TheWindowIsBuiltOnceAndKeepsItsTabAndRestartRow)
     EXPECT_EQ(controller().window(), window);
     EXPECT_EQ(controller().view()->currentIndex(), 1);
     EXPECT_TRUE(shown(general().restartRow()));
+}
+
+TEST_F(SettingsViewTest, ClosingTheOnlyOpenWindowLeavesTheProgramRunning)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller().window()));
+    // Only a running main loop ends with its last window.
+    QTimer close;
+    close.setSingleShot(true);
+    QObject::connect(&close, &QTimer::timeout, [&] { controller().window()->close(); });
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    close.start(0);
+    stop.start(200);
+    EXPECT_EQ(QCoreApplication::exec(), 7) << "closing the settings hides them; the tray program goes on";
+    EXPECT_FALSE(controller().isVisible());
 }
 
 TEST_F(SettingsViewTest, TheRestartRowStaysOnceTheLanguageChanged)
