@@ -218,28 +218,31 @@ TEST_P(SettingsScreenshotTest, SignInWindowInEnglish)
     QCoreApplication::removeTranslator(&english);
 }
 
-// Every row of the three tabs in English: long labels wrap inside the window.
-TEST_P(SettingsScreenshotTest, GeneralAndTranslationTabsInEnglish)
+// Every row of the three tabs in English and Japanese: long labels wrap inside the window.
+TEST_P(SettingsScreenshotTest, TabsInTranslation)
 {
-    TableTranslator english(QStringLiteral("en"));
-    ASSERT_FALSE(english.isEmpty());
-    QCoreApplication::installTranslator(&english);
-    f.settings.setUseCustomBackend(true);
-    SettingsWindowController settings(f.stores(), f.desktop());
-    settings.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.window()));
-    for (int tab : {0, 1, 2}) {
-        auto* area = qobject_cast<QScrollArea*>(settings.view()->widget(tab));
-        ASSERT_NE(area, nullptr);
-        settings.view()->setCurrentIndex(tab);
-        QTest::qWait(50);
-        EXPECT_LE(area->widget()->width(), area->viewport()->width()) << "tab " << tab << " runs off the window";
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ja")}) {
+        TableTranslator translator(language);
+        ASSERT_FALSE(translator.isEmpty()) << language.toStdString();
+        QCoreApplication::installTranslator(&translator);
+        f.settings.setUseCustomBackend(true);
+        SettingsWindowController settings(f.stores(), f.desktop());
+        settings.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.window()));
+        for (int tab : {0, 1, 2}) {
+            auto* area = qobject_cast<QScrollArea*>(settings.view()->widget(tab));
+            ASSERT_NE(area, nullptr);
+            settings.view()->setCurrentIndex(tab);
+            QTest::qWait(50);
+            EXPECT_LE(area->widget()->width(), area->viewport()->width())
+                << language.toStdString() << " tab " << tab << " runs off the window";
+        }
+        saveTab(settings, 0, QStringLiteral("general-%1").arg(language));
+        saveTab(settings, 0, QStringLiteral("general-%1-bottom").arg(language), true);
+        saveTab(settings, 1, QStringLiteral("translation-%1").arg(language));
+        saveTab(settings, 1, QStringLiteral("translation-%1-bottom").arg(language), true);
+        QCoreApplication::removeTranslator(&translator);
     }
-    saveTab(settings, 0, QStringLiteral("general-en"));
-    saveTab(settings, 0, QStringLiteral("general-en-bottom"), true);
-    saveTab(settings, 1, QStringLiteral("translation-en"));
-    saveTab(settings, 1, QStringLiteral("translation-en-bottom"), true);
-    QCoreApplication::removeTranslator(&english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, SettingsScreenshotTest, ::testing::Values(Theme{"light"}, Theme{"dark"}),
