@@ -77,14 +77,19 @@ void reload(benchmark::State& state)
 }
 BENCHMARK(reload)->Unit(benchmark::kMillisecond);
 
-void reloadWithSearch(benchmark::State& state)
+// A rare text passes over every row; a common one stops at the newest 2,000 matches.
+void reloadWithSearch(benchmark::State& state, const QString& search)
 {
     HistoryStore& store = history().store();
-    store.setSearch(QStringLiteral("number 4242"));
+    store.setSearch(search);
     for (auto _ : state)
         store.reload();
+    state.counters["rows"] = static_cast<double>(store.entries().size());
     store.setSearch(QString());
 }
-BENCHMARK(reloadWithSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reloadWithSearch, rare, QStringLiteral("number 4242"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reloadWithSearch, none, QStringLiteral("nowhere stored"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reloadWithSearch, wildcards, QStringLiteral("4_4%2"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reloadWithSearch, common, QStringLiteral("e"))->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -24,6 +24,14 @@ constexpr const char* schema[] = {
     "CREATE INDEX IF NOT EXISTS idx_history_ts ON history(ts);",
 };
 
+// Newest first with both texts beside the time, so that a search tests the texts of rows that
+// cannot match without reading those rows; a search for a rare text passes over every row.
+// Made after the schema, so an older file gets it when it is opened.
+constexpr char searchIndexSql[] =
+    "CREATE INDEX IF NOT EXISTS idx_history_ts_text ON history(ts, source, translation);";
+
+constexpr char cacheSizeSql[] = "PRAGMA cache_size=-32768;";
+
 constexpr char insertSql[] =
     "INSERT INTO history(id,ts,source,translation,from_lang,to_lang) VALUES(?,?,?,?,?,?);";
 constexpr char lookupSql[] =
@@ -33,6 +41,11 @@ constexpr char listSql[] =
     "SELECT id,ts,source,translation,from_lang,to_lang FROM history ORDER BY ts DESC LIMIT ";
 constexpr char searchSql[] = "SELECT id,ts,source,translation,from_lang,to_lang FROM history "
                              "WHERE source LIKE ?1 OR translation LIKE ?1 ORDER BY ts DESC LIMIT ";
+// The same rows in the same order as `searchSql`: rows of equal time come newest-inserted first,
+// as a walk of idx_history_ts gives them, and not in the order of the texts in the index.
+constexpr char indexedSearchSql[] =
+    "SELECT id,ts,source,translation,from_lang,to_lang FROM history INDEXED BY idx_history_ts_text "
+    "WHERE source LIKE ?1 OR translation LIKE ?1 ORDER BY ts DESC, rowid DESC LIMIT ";
 constexpr char deleteSql[] = "DELETE FROM history WHERE id=?;";
 constexpr char clearSql[] = "DELETE FROM history;";
 
@@ -200,6 +213,9 @@ bool HistoryStore::openConnection(const QString& path)
         return false;
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
+    // A search for a rare text reads all of idx_history_ts_text; kept in memory (as far as it
+    // grows) it is not read from the file again at every keystroke.
+    sqlite3_exec(db, cacheSizeSql, nullptr, nullptr, nullptr);
     m_db = db;
     return true;
 }
@@ -210,6 +226,12 @@ bool HistoryStore::createSchema()
         if (isDamaged(exec(statement)))
             return false;
     }
+    const int indexed = exec(searchIndexSql);
+    if (isDamaged(indexed))
+        return false;
+    m_hasSearchIndex = indexed == SQLITE_OK;
+    if (!m_hasSearchIndex)
+        qCWarning(Log::translate(), "history: search index cannot be made; a search reads every row");
     return true;
 }
 
@@ -357,8 +379,18 @@ bool HistoryStore::likeMatches(QStringView text, QStringView search)
 
 std::optional<QList<HistoryEntry>> HistoryStore::queryEntries() const
 {
-    const QByteArray sql =
-        QByteArray(m_search.isEmpty() ? listSql : searchSql) + QByteArray::number(displayLimit) + ';';
+    if (!m_search.isEmpty() && m_hasSearchIndex) {
+        if (std::optional<QList<HistoryEntry>> entries = queryEntries(indexedSearchSql))
+            return entries;
+        // Dropped since the file was opened: the plain search gives the same rows.
+        m_hasSearchIndex = false;
+    }
+    return queryEntries(m_search.isEmpty() ? listSql : searchSql);
+}
+
+std::optional<QList<HistoryEntry>> HistoryStore::queryEntries(const char* sqlStart) const
+{
+    const QByteArray sql = QByteArray(sqlStart) + QByteArray::number(displayLimit) + ';';
     Statement list(m_db, sql.constData());
     if (!list)
         return std::nullopt;

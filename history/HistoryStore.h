@@ -81,10 +81,14 @@ private:
     int exec(const char* sql);
     void setEntries(QList<HistoryEntry> entries);
     std::optional<QList<HistoryEntry>> queryEntries() const;
+    // None when `sqlStart` (completed with the limit) cannot be prepared.
+    std::optional<QList<HistoryEntry>> queryEntries(const char* sqlStart) const;
     void setTotalCount(qint64 count);
 
     std::function<bool()> m_isEnabled;
     sqlite3* m_db = nullptr;
+    // Whether idx_history_ts_text could be made; without it a search takes the plain query.
+    mutable bool m_hasSearchIndex = false;
     mutable QList<HistoryEntry> m_entries;
     mutable bool m_entriesStale = false;
     // The search `m_entries` was read with; none once a write made the list out of date.

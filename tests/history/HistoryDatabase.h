@@ -29,6 +29,8 @@ public:
     QStringList query(const QString& sql) const;
     void insert(const QList<Row>& rows);
     QList<Row> rows() const; // newest first
+    // The plain search of the list: LIKE "%search%" over both texts, newest first, at most 2,000.
+    QList<Row> search(const QString& search) const;
     QString integrityCheck() const { return query(QStringLiteral("PRAGMA integrity_check;")).join(u'\n'); }
 
 private:

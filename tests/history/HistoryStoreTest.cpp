@@ -14,7 +14,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 using namespace quenza;
@@ -70,6 +72,58 @@ protected:
         return sources;
     }
 
+    // One line per row with everything that identifies it, in the list's order.
+    QStringList listedRows()
+    {
+        QStringList lines;
+        for (const HistoryEntry& entry : store().entries())
+            lines.append(rowLine(entry.id.toString(QUuid::WithoutBraces).toUpper(), entry.date.toMSecsSinceEpoch(),
+                                 entry.sourceText, entry.translation));
+        return lines;
+    }
+    static QStringList rowLines(const QList<HistoryDatabase::Row>& rows)
+    {
+        QStringList lines;
+        for (const HistoryDatabase::Row& row : rows)
+            lines.append(rowLine(row.id, std::llround(row.ts * 1000.0), row.source, row.translation));
+        return lines;
+    }
+    static QString rowLine(const QString& id, qint64 ms, const QString& source, const QString& translation)
+    {
+        return QStringLiteral("%1 %2 [%3] [%4]").arg(id).arg(ms).arg(source, translation);
+    }
+
+    // Texts that LIKE treats in its own way, over `count` rows whose times come in runs of
+    // seven equal ones and whose insertion order is not their time order.
+    static QList<HistoryDatabase::Row> trickyRows(int count)
+    {
+        const QString nul(QChar(u'\0'));
+        const QStringList texts = {
+            QStringLiteral("Hello World"), QStringLiteral("hello world"), QStringLiteral("HELLO"),
+            QStringLiteral("École"), QStringLiteral("école"), QStringLiteral("ÉCOLE"), QStringLiteral("Straße"),
+            QStringLiteral("STRASSE"), QStringLiteral("ΣΊΣΥΦΟΣ"), QStringLiteral("σίσυφος"),
+            QStringLiteral("İstanbul"), QStringLiteral("50% off"), QStringLiteral("50 off"), QStringLiteral("a_b"),
+            QStringLiteral("a-b"), QStringLiteral("C:\\path\\to"), QStringLiteral("back\\slash\\%"),
+            QStringLiteral("😀 smile"), QStringLiteral("😃"), QStringLiteral("中文翻译"),
+            QStringLiteral("日本語テキスト"), QString(), QStringLiteral("x"), QStringLiteral("Mixed Case 中文 😀"),
+            QStringLiteral("tab\there"), QStringLiteral("line\nbreak"), QStringLiteral("nul") + nul + QStringLiteral("inside"),
+            QStringLiteral("e\u0301 combining"), QStringLiteral("ﬁ ligature"), QStringLiteral("  spaced  ")};
+        QList<HistoryDatabase::Row> rows;
+        for (int i = 0; i < count; ++i) {
+            const int n = (i * 37) % count; // a permutation while count is not a multiple of 37
+            rows.append({uuidText(), 1000.0 + n / 7, texts[n % texts.size()] + QString::number(n % 3),
+                         texts[(n * 7 + 3) % texts.size()], QStringLiteral("english"), QStringLiteral("chinese")});
+        }
+        return rows;
+    }
+    QList<HistoryDatabase::Row> insertTrickyRows(int count)
+    {
+        store();
+        const QList<HistoryDatabase::Row> rows = trickyRows(count);
+        HistoryDatabase(path()).insert(rows);
+        return rows;
+    }
+
     QTemporaryDir m_dir;
     bool m_enabled = true;
     std::unique_ptr<HistoryStore> m_store;
@@ -86,7 +140,8 @@ TEST_F(HistoryStoreTest, OpeningCreatesTheSchemaInWalMode)
     EXPECT_THAT(db.query(QStringLiteral("PRAGMA journal_mode;")), ElementsAre(QStringLiteral("wal")));
     EXPECT_THAT(db.query(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name;")),
                 ElementsAre(QStringLiteral("history"), QStringLiteral("idx_history_lookup"),
-                            QStringLiteral("idx_history_ts"), QStringLiteral("sqlite_autoindex_history_1")));
+                            QStringLiteral("idx_history_ts"), QStringLiteral("idx_history_ts_text"),
+                            QStringLiteral("sqlite_autoindex_history_1")));
 }
 
 TEST_F(HistoryStoreTest, RecordStoresTrimmedTextWithAFreshUpperCaseIdAndTheTime)
@@ -237,6 +292,46 @@ TEST_F(HistoryStoreTest, SearchMatchesEitherTextWithLikeWildcards)
     }
 }
 
+// The search reads through an index of its own; whatever the text, it must list what the plain
+// LIKE query lists, tied times and the cut at 2,000 included.
+TEST_F(HistoryStoreTest, SearchListsWhatThePlainLikeQueryLists)
+{
+    const QList<HistoryDatabase::Row> inserted = insertTrickyRows(3500);
+    // Unsearched, rows of equal time come last-inserted first; a search keeps that order.
+    QList<HistoryDatabase::Row> newestFirst = inserted;
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    std::stable_sort(newestFirst.begin(), newestFirst.end(),
+                     [](const auto& a, const auto& b) { return a.ts > b.ts; });
+    newestFirst.resize(HistoryStore::displayLimit);
+    store().reload();
+    EXPECT_EQ(listedRows(), rowLines(newestFirst));
+    store().setSearch(QStringLiteral("%"));
+    store().reload();
+    EXPECT_EQ(listedRows(), rowLines(newestFirst));
+
+    const QString nul(QChar(u'\0'));
+    const QStringList searches = {
+        QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("hello w"), QStringLiteral("HELLO WORLD"),
+        QStringLiteral("é"), QStringLiteral("É"), QStringLiteral("école"), QStringLiteral("ECOLE"),
+        QStringLiteral("straße"), QStringLiteral("σ"), QStringLiteral("Σ"), QStringLiteral("i̇"),
+        QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("%_%"), QStringLiteral("50%"),
+        QStringLiteral("50\\%"), QStringLiteral("a_b"), QStringLiteral("\\"), QStringLiteral("\\\\"),
+        QStringLiteral("😀"), QStringLiteral("中文"), QStringLiteral("日本語"), QStringLiteral("Hello%World"),
+        QStringLiteral("o w"), QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("inside"),
+        QStringLiteral("l") + nul + QStringLiteral("i"), QStringLiteral("fi"), QStringLiteral("e\u0301"),
+        QStringLiteral("0"), QStringLiteral("  "), QStringLiteral("' OR 1=1 --"), QStringLiteral("not stored")};
+    const HistoryDatabase db(path());
+    int cutLists = 0;
+    for (const QString& search : searches) {
+        store().setSearch(search);
+        store().reload();
+        const QStringList expected = rowLines(db.search(search));
+        EXPECT_EQ(listedRows(), expected) << qPrintable(search);
+        cutLists += expected.size() == HistoryStore::displayLimit;
+    }
+    EXPECT_GT(cutLists, 0); // the cut falls inside a run of equal times
+}
+
 TEST_F(HistoryStoreTest, SearchTakesEffectAtReload)
 {
     insertRows({{QStringLiteral("one"), QStringLiteral("1")}, {QStringLiteral("two"), QStringLiteral("2")}});
@@ -344,6 +439,68 @@ TEST_F(HistoryStoreTest, SchemaFailuresAreLoggedAndTheStoreGoesOn)
     EXPECT_EQ(log.lines()[0].text,
               QStringLiteral("history SQL: there is already a table named idx_history_ts"));
     EXPECT_EQ(listedSources(), QStringList{QStringLiteral("still")});
+}
+
+TEST_F(HistoryStoreTest, AFileWithoutTheSearchIndexGetsItAndKeepsItsRows)
+{
+    {
+        HistoryDatabase db(path());
+        db.query(QStringLiteral("PRAGMA journal_mode=WAL;"));
+        db.query(QStringLiteral("CREATE TABLE history(\n  id TEXT PRIMARY KEY, ts REAL NOT NULL,\n"
+                                "  source TEXT NOT NULL, translation TEXT NOT NULL,\n"
+                                "  from_lang TEXT NOT NULL, to_lang TEXT NOT NULL);"));
+        db.query(QStringLiteral("CREATE INDEX idx_history_lookup ON history(source, to_lang);"));
+        db.query(QStringLiteral("CREATE INDEX idx_history_ts ON history(ts);"));
+        db.insert(trickyRows(300));
+    }
+    const QList<HistoryDatabase::Row> before = HistoryDatabase(path()).rows();
+    ASSERT_EQ(before.size(), 300);
+    LogCapture log;
+    store();
+    EXPECT_TRUE(log.lines().isEmpty());
+    HistoryDatabase db(path());
+    EXPECT_EQ(db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE name='idx_history_ts_text';")),
+              QStringList{QStringLiteral("idx_history_ts_text")});
+    QStringList after = rowLines(db.rows());
+    QStringList expected = rowLines(before);
+    after.sort();
+    expected.sort();
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(db.integrityCheck(), QStringLiteral("ok"));
+    store().setSearch(QStringLiteral("école"));
+    store().reload();
+    EXPECT_FALSE(listedRows().isEmpty());
+    EXPECT_EQ(listedRows(), rowLines(db.search(QStringLiteral("école"))));
+}
+
+TEST_F(HistoryStoreTest, WithoutTheSearchIndexTheSearchListsTheSameRows)
+{
+    {
+        HistoryDatabase db(path());
+        db.query(QStringLiteral("CREATE TABLE idx_history_ts_text(x);"));
+    }
+    LogCapture log;
+    insertTrickyRows(300);
+    EXPECT_EQ(log.texts(),
+              (QStringList{QStringLiteral("history SQL: there is already a table named idx_history_ts_text"),
+                           QStringLiteral("history: search index cannot be made; a search reads every row")}));
+    const HistoryDatabase db(path());
+    for (const QString& search : {QStringLiteral("HELLO"), QStringLiteral("50%"), QStringLiteral("nothing")}) {
+        store().setSearch(search);
+        store().reload();
+        EXPECT_EQ(listedRows(), rowLines(db.search(search))) << qPrintable(search);
+    }
+}
+
+TEST_F(HistoryStoreTest, ASearchIndexDroppedWhileOpenLeavesTheSearchWorking)
+{
+    insertTrickyRows(300);
+    HistoryDatabase db(path());
+    db.query(QStringLiteral("DROP INDEX idx_history_ts_text;"));
+    store().setSearch(QStringLiteral("straße"));
+    store().reload();
+    EXPECT_FALSE(listedRows().isEmpty());
+    EXPECT_EQ(listedRows(), rowLines(db.search(QStringLiteral("straße"))));
 }
 
 namespace {
