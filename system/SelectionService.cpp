@@ -185,7 +185,7 @@ std::optional<QRectF> elementFrame(const AccessibleElement& element)
     return std::nullopt;
 }
 
-std::optional<QString> captureViaClipboard(const DesktopPorts& ports, bool terminal)
+std::optional<QString> captureViaClipboard(const DesktopPorts& ports, WindowFocus::Terminal terminal)
 {
     const ClipboardContents backup = ports.clipboard.backup();
     const std::uint64_t count = ports.clipboard.changeCount();
@@ -197,7 +197,7 @@ std::optional<QString> captureViaClipboard(const DesktopPorts& ports, bool termi
         // another shortcut, so it waits for their release within the same bound.
         if (!copySent && !ports.keyboard.modifiersHeld()) {
             // Control+C would interrupt the program running in a terminal.
-            if (terminal)
+            if (terminal == WindowFocus::Terminal::CopiesWithControlShiftC)
                 ports.keyboard.sendTerminalCopy();
             else
                 ports.keyboard.sendCopy();
@@ -263,8 +263,13 @@ Selection capture(const DesktopPorts& ports)
                 qUtf8Printable(Log::flag(rect.has_value())), qUtf8Printable(Log::optionalFlag(editable)));
         return Selection{*primary, rect, editable, diag};
     }
-    const bool terminal = (element && element->isTerminal()) || ports.focus.rememberedWindowIsTerminal();
-    const std::optional<QString> clip = captureViaClipboard(ports, terminal);
+    const WindowFocus::Terminal terminal = element && element->isTerminal()
+                                               ? WindowFocus::Terminal::CopiesWithControlShiftC
+                                               : ports.focus.rememberedWindowTerminal();
+    // A terminal that copies only by selecting has no copy key that would not interrupt it.
+    const std::optional<QString> clip = terminal == WindowFocus::Terminal::CopiesBySelecting
+                                            ? std::nullopt
+                                            : captureViaClipboard(ports, terminal);
     if (clip && !isBlank(*clip)) {
         qCDebug(Log::selection(), "剪贴板降级成功: 字符=%lld, 有边界=%s, focusedEditable=%s",
                 static_cast<long long>(Log::characterCount(*clip)),

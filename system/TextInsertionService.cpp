@@ -92,7 +92,7 @@ void insertViaPaste(const QString& text, const DesktopPorts& ports)
     ClipboardContents backup = ports.clipboard.backup();
     ports.clipboard.setText(text);
     std::optional<ClipboardContents> primaryBackup;
-    if (ports.primary && ports.focus.rememberedWindowIsTerminal()) {
+    if (ports.primary && ports.focus.rememberedWindowTerminal() != WindowFocus::Terminal::None) {
         primaryBackup = ports.primary->backup();
         ports.primary->setText(text);
     }

@@ -22,8 +22,10 @@ public:
 
     // The noted window's top-level frame on the screen (origin top left); none when unknown.
     virtual std::optional<QRectF> rememberedWindowFrame() const { return std::nullopt; }
-    // Whether the noted window is a terminal, where Control+C interrupts the running program.
-    virtual bool rememberedWindowIsTerminal() const { return false; }
+    // Terminals take Control+C as an interrupt. Most copy with Control+Shift+C; the classic X
+    // ones take that for an interrupt too and copy only by selecting (to PRIMARY).
+    enum class Terminal { None, CopiesWithControlShiftC, CopiesBySelecting };
+    virtual Terminal rememberedWindowTerminal() const { return Terminal::None; }
     // Whether the primary selection is held by the application of the noted window.
     virtual bool rememberedApplicationOwnsPrimary() const { return false; }
 };

@@ -16,18 +16,24 @@ namespace {
 
 constexpr int maxTreeDepth = 32;
 
-// Window classes of terminals that expose no accessibility role telling so.
-bool isTerminalClass(const QByteArray& name)
+// Window classes of terminals, known because most expose no accessibility role telling so.
+WindowFocus::Terminal terminalOfClass(const QByteArray& name)
 {
-    static const QByteArrayList terminals{
-        "xterm",          "uxterm",       "urxvt",          "rxvt",         "aterm",
-        "eterm",          "st",           "st-256color",    "kitty",        "alacritty",
-        "foot",           "footclient",   "wezterm",        "konsole",      "yakuake",
-        "gnome-terminal", "gnome-terminal-server", "mate-terminal", "xfce4-terminal", "lxterminal",
-        "qterminal",      "terminator",   "tilix",          "guake",        "tilda",
-        "sakura",         "terminology",  "cool-retro-term", "kgx",         "ptyxis",
-        "blackbox",       "termite",      "contour",        "ghostty"};
-    return terminals.contains(name.toLower());
+    // These send Control+Shift+C to the program as an interrupt as well.
+    static const QByteArrayList classic{"xterm", "uxterm", "urxvt", "rxvt", "aterm", "eterm", "st", "st-256color"};
+    static const QByteArrayList copying{
+        "kitty",          "alacritty",      "foot",           "footclient",    "wezterm",
+        "konsole",        "yakuake",        "gnome-terminal", "gnome-terminal-server",
+        "mate-terminal",  "xfce4-terminal", "lxterminal",     "qterminal",     "terminator",
+        "tilix",          "guake",          "tilda",          "sakura",        "terminology",
+        "cool-retro-term", "kgx",           "ptyxis",         "termite",       "contour",
+        "ghostty"};
+    const QByteArray lower = name.toLower();
+    if (classic.contains(lower))
+        return WindowFocus::Terminal::CopiesBySelecting;
+    if (copying.contains(lower))
+        return WindowFocus::Terminal::CopiesWithControlShiftC;
+    return WindowFocus::Terminal::None;
 }
 
 double devicePixelRatio()
@@ -105,22 +111,25 @@ std::optional<QRectF> X11WindowFocus::rememberedWindowFrame() const
                   geometry->height / ratio);
 }
 
-bool X11WindowFocus::rememberedWindowIsTerminal() const
+WindowFocus::Terminal X11WindowFocus::rememberedWindowTerminal() const
 {
     if (!m_connection || m_remembered == XCB_WINDOW_NONE)
-        return false;
+        return Terminal::None;
     xcb_connection_t* c = m_connection->get();
     const XcbPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         c, xcb_get_property(c, 0, clientWindowOf(m_remembered), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
         nullptr));
     m_connection->dispatchQueuedSoon();
     if (!reply || reply->format != 8)
-        return false;
+        return Terminal::None;
     // Two texts, each ended by a zero byte: the instance name and the class name.
     const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply.get())),
                            xcb_get_property_value_length(reply.get()));
-    const QByteArrayList names = value.split('\0');
-    return std::any_of(names.begin(), names.end(), [](const QByteArray& name) { return isTerminalClass(name); });
+    for (const QByteArray& name : value.split('\0')) {
+        if (const Terminal terminal = terminalOfClass(name); terminal != Terminal::None)
+            return terminal;
+    }
+    return Terminal::None;
 }
 
 bool X11WindowFocus::rememberedApplicationOwnsPrimary() const

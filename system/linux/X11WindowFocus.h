@@ -23,7 +23,7 @@ public:
     bool restoreRememberedWindow() override;
     bool returnFocusFromThisApplication() override;
     std::optional<QRectF> rememberedWindowFrame() const override;
-    bool rememberedWindowIsTerminal() const override;
+    Terminal rememberedWindowTerminal() const override;
     bool rememberedApplicationOwnsPrimary() const override;
 
 private:

@@ -20,7 +20,7 @@ struct FakeKeyboard final : SyntheticKeyboard, WindowFocus {
     std::vector<QString> journal;
     // What the window system tells about the noted window.
     std::optional<QRectF> windowFrame;
-    bool terminal = false;
+    Terminal terminal = Terminal::None;
     bool ownsPrimary = false;
     // Whether another program's window took the focus meanwhile.
     bool focusTakenElsewhere = false;
@@ -65,7 +65,7 @@ struct FakeKeyboard final : SyntheticKeyboard, WindowFocus {
         return !focusTakenElsewhere && restoreRememberedWindow();
     }
     std::optional<QRectF> rememberedWindowFrame() const override { return windowFrame; }
-    bool rememberedWindowIsTerminal() const override { return terminal; }
+    Terminal rememberedWindowTerminal() const override { return terminal; }
     bool rememberedApplicationOwnsPrimary() const override { return ownsPrimary; }
 };
 

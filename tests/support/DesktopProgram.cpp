@@ -1,0 +1,118 @@
+#include "support/DesktopProgram.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <optional>
+
+namespace quenza::test {
+
+std::optional<QByteArray> xdotoolOutput(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(10000)) {
+        xdotool.kill();
+        xdotool.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0)
+        return std::nullopt;
+    return xdotool.readAllStandardOutput();
+}
+
+DesktopProgram::DesktopProgram()
+{
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+}
+
+DesktopProgram::~DesktopProgram()
+{
+    stop();
+}
+
+bool DesktopProgram::start(const QString& program, const QStringList& arguments, const QString& windowClass,
+                           int timeoutMs)
+{
+    m_process.setProcessEnvironment(m_environment);
+    m_process.start(program, arguments);
+    if (!m_process.waitForStarted(10000))
+        return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+        const std::optional<QByteArray> found = xdotoolOutput(
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), windowClass});
+        if (found && !found->trimmed().isEmpty()) {
+            // The newest window is listed last; menus and splash screens come and go before it.
+            m_window = QString::fromLatin1(found->trimmed().split('\n').last());
+            return true;
+        }
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void DesktopProgram::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+QByteArray DesktopProgram::output()
+{
+    return m_process.readAllStandardOutput();
+}
+
+bool DesktopProgram::focus()
+{
+    if (m_window.isEmpty())
+        return false;
+    // windowactivate needs a window manager; windowfocus works on a bare server.
+    if (xdotoolOutput({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window}))
+        return true;
+    return xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window}).has_value();
+}
+
+QRect DesktopProgram::geometry() const
+{
+    const std::optional<QByteArray> shell =
+        xdotoolOutput({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window});
+    if (!shell)
+        return {};
+    int x = 0, y = 0, width = 0, height = 0;
+    for (const QByteArray& line : shell->split('\n')) {
+        const QList<QByteArray> pair = line.split('=');
+        if (pair.size() != 2)
+            continue;
+        if (pair[0] == "X")
+            x = pair[1].toInt();
+        else if (pair[0] == "Y")
+            y = pair[1].toInt();
+        else if (pair[0] == "WIDTH")
+            width = pair[1].toInt();
+        else if (pair[0] == "HEIGHT")
+            height = pair[1].toInt();
+    }
+    return QRect(x, y, width, height);
+}
+
+QString DesktopProgram::title() const
+{
+    return QString::fromUtf8(xdotoolOutput({QStringLiteral("getwindowname"), m_window}).value_or(QByteArray()))
+        .trimmed();
+}
+
+bool DesktopProgram::moveTo(int x, int y)
+{
+    return xdotoolOutput({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_window, QString::number(x),
+                          QString::number(y)})
+        .has_value();
+}
+
+} // namespace quenza::test
