@@ -33,16 +33,19 @@ DesktopProgram::~DesktopProgram()
 }
 
 bool DesktopProgram::start(const QString& program, const QStringList& arguments, const QString& windowClass,
-                           int timeoutMs)
+                           WindowOwner owner, int timeoutMs)
 {
     m_process.setProcessEnvironment(m_environment);
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(10000))
         return false;
     const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-        const std::optional<QByteArray> found = xdotoolOutput(
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), windowClass});
+    while (!deadline.hasExpired() && (owner == WindowOwner::AnyProcess || m_process.state() == QProcess::Running)) {
+        QStringList search{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible")};
+        if (owner == WindowOwner::StartedProcess)
+            search << QStringLiteral("--pid") << QString::number(m_process.processId());
+        search << QStringLiteral("--class") << windowClass; // the pattern comes last
+        const std::optional<QByteArray> found = xdotoolOutput(search);
         if (found && !found->trimmed().isEmpty()) {
             // The newest window is listed last; menus and splash screens come and go before it.
             m_window = QString::fromLatin1(found->trimmed().split('\n').last());

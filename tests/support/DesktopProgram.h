@@ -21,10 +21,13 @@ public:
     DesktopProgram(const DesktopProgram&) = delete;
     DesktopProgram& operator=(const DesktopProgram&) = delete;
 
+    // Whose window counts: the started process's own, or any (a launcher script's child draws it).
+    enum class WindowOwner { StartedProcess, AnyProcess };
+
     // Starts the program and waits, at most timeoutMs, for a visible window whose class is
     // windowClass; false when it does not come up.
     bool start(const QString& program, const QStringList& arguments, const QString& windowClass,
-               int timeoutMs = 30000);
+               WindowOwner owner = WindowOwner::StartedProcess, int timeoutMs = 30000);
     void stop();
 
     // A folder of its own for profiles and files, removed with the object.

@@ -1,0 +1,194 @@
+// Capture and insertion in the programs people use, each started for real under the desktop
+// test session: GTK 3 (zenity), GTK 4 (gnome-text-editor), a terminal (xterm), Chromium,
+// Firefox and LibreOffice Writer.
+#include "system/CarbonHotKey.h"
+#include "system/HotKeyGrabber.h"
+#include "system/HotKeyMonitor.h"
+#include "system/SelectionService.h"
+#include "system/TextInsertionService.h"
+#include "system/WindowFocus.h"
+#include "system/linux/LinuxDesktop.h"
+
+#include "support/DesktopProgram.h"
+#include "support/LogCapture.h"
+#include "support/QtPrinters.h"
+#include "support/TextAppProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace quenza {
+namespace {
+
+using test::DesktopProgram;
+using test::xdotoolOutput;
+
+enum class Trigger { ControlAltQ, DoubleShift };
+
+bool keys(const QStringList& arguments)
+{
+    return xdotoolOutput(arguments).has_value();
+}
+
+bool installed(const char* program)
+{
+    return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
+}
+
+[[maybe_unused]] QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// What the user has: the hot keys registered as the application registers them, a clipboard
+// holding a text and an image (owned by the test's text application), and the capture's log.
+class RealPrograms : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral(QUENZA_APP_ID ".selection.debug=true"));
+        ASSERT_TRUE(hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier));
+        ASSERT_TRUE(monitor.start());
+        hotKey.setOnTrigger([this] { onHotKey(); });
+        monitor.setOnDoubleShift([this] { onHotKey(); });
+        ASSERT_TRUE(clipboardOwner.start(QStringLiteral(QUENZA_TEXTAPP_PATH)));
+        ASSERT_EQ(clipboardOwner.command(QStringLiteral("set-clipboard")), "ok");
+        clipboardBefore = clipboardOwner.clipboardDigest();
+        ASSERT_TRUE(clipboardBefore.contains("image/png") && clipboardBefore.contains("text/plain"));
+    }
+    void TearDown() override { QLoggingCategory::setFilterRules(QString()); }
+
+    // Presses the hot key as a user does (the capture runs from its callback while the keys are
+    // still down, as in the application) and returns what the capture found.
+    Selection captureBy(Trigger trigger)
+    {
+        m_result.reset();
+        log.clear();
+        QProcess presser;
+        presser.start(QStringLiteral("xdotool"),
+                      trigger == Trigger::ControlAltQ
+                          ? QStringList{QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q"),
+                                        QStringLiteral("sleep"), QStringLiteral("0.08"), QStringLiteral("keyup"),
+                                        QStringLiteral("q"), QStringLiteral("alt"), QStringLiteral("ctrl")}
+                          : QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"),
+                                        QStringLiteral("shift"), QStringLiteral("shift")});
+        (void)QTest::qWaitFor([&] { return m_result.has_value(); }, 8000);
+        presser.waitForFinished(5000);
+        return m_result.value_or(Selection{});
+    }
+
+    // Which road the capture took, from its own log.
+    QString road() const
+    {
+        for (const QString& line : log.texts()) {
+            if (line.startsWith(u"AX 直读成功"))
+                return QStringLiteral("direct");
+            if (line.startsWith(u"主选区直读成功"))
+                return QStringLiteral("primary");
+            if (line.startsWith(u"剪贴板降级成功"))
+                return QStringLiteral("copy");
+        }
+        return QStringLiteral("none");
+    }
+
+    // Both hot keys capture the same selection, by the same road, inside the program's window;
+    // the user's clipboard is as it was.
+    void expectCapture(const DesktopProgram& program, const QString& text, std::optional<bool> editable,
+                       const QString& expectedRoad, bool withRect = true)
+    {
+        for (const Trigger trigger : {Trigger::ControlAltQ, Trigger::DoubleShift}) {
+            SCOPED_TRACE(trigger == Trigger::ControlAltQ ? "Control-Alt-Q" : "double Shift");
+            const Selection selection = captureBy(trigger);
+            EXPECT_EQ(selection.text, text);
+            EXPECT_EQ(selection.focusedEditable, editable);
+            EXPECT_EQ(road(), expectedRoad) << log.texts().join(u'\n').toStdString();
+            if (withRect) {
+                ASSERT_TRUE(selection.screenRect) << log.texts().join(u'\n').toStdString();
+                const QRectF window = QRectF(program.geometry()).adjusted(-2, -2, 2, 2);
+                const QRectF rect = *selection.screenRect;
+                EXPECT_TRUE(window.contains(rect.center()))
+                    << "rect " << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height()
+                    << " window " << window.x() << "," << window.y() << " " << window.width() << "x"
+                    << window.height();
+                EXPECT_LE(rect.height(), 60) << "a line, not the whole field";
+            }
+            EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+        }
+    }
+
+    // Inserts as the panel's accept does, and waits until the clipboard is the user's again.
+    void insert(const QString& text)
+    {
+        TextInsertionService::insertViaPaste(text, ports);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clipboardOwner.clipboardDigest() == clipboardBefore; }, 5000));
+    }
+
+    LinuxDesktop desktop;
+    DesktopPorts ports = desktop.ports();
+    CarbonHotKey hotKey{desktop.hotKeys()};
+    HotKeyMonitor monitor{desktop.keyEvents()};
+    test::TextAppProcess clipboardOwner;
+    QByteArray clipboardBefore;
+    LogCapture log;
+
+private:
+    void onHotKey()
+    {
+        if (!m_result)
+            m_result = SelectionService::capture(ports);
+    }
+
+    std::optional<Selection> m_result;
+};
+
+TEST_F(RealPrograms, Gtk3EntryAndTextView)
+{
+    if (!installed("zenity"))
+        GTEST_SKIP() << "zenity is not installed (scripts/install-deps)";
+    DesktopProgram entry;
+    ASSERT_TRUE(entry.start(QStringLiteral("zenity"),
+                            {QStringLiteral("--entry"), QStringLiteral("--title=entry"), QStringLiteral("--text=Words"),
+                             QStringLiteral("--entry-text=Hello quenza world")},
+                            QStringLiteral("zenity")));
+    ASSERT_TRUE(entry.focus());
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")}));
+    QTest::qWait(300);
+    expectCapture(entry, QStringLiteral("world"), true, QStringLiteral("direct"));
+
+    insert(QStringLiteral("译文"));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Return")}));
+    QByteArray printed; // zenity prints the entry's text when it is accepted
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (printed += entry.output()).contains('\n'); }, 5000));
+    EXPECT_EQ(QString::fromUtf8(printed.trimmed()), QStringLiteral("Hello quenza 译文"));
+
+    const QString file = entry.profile() + QStringLiteral("/words.txt");
+    ASSERT_TRUE(writeFile(file, "Read only words here"));
+    DesktopProgram view;
+    ASSERT_TRUE(view.start(QStringLiteral("zenity"),
+                           {QStringLiteral("--text-info"), QStringLiteral("--title=view"),
+                            QStringLiteral("--filename=") + file},
+                           QStringLiteral("zenity")));
+    ASSERT_TRUE(view.focus());
+    ASSERT_TRUE(keys({QStringLiteral("mousemove"), QStringLiteral("--window"), view.window(), QStringLiteral("60"),
+                      QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    QTest::qWait(300);
+    expectCapture(view, QStringLiteral("Read only words here"), false, QStringLiteral("direct"));
+}
+
+} // namespace
+} // namespace quenza
