@@ -15,7 +15,9 @@
 #include "support/TextAppProcess.h"
 
 #include <QDir>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTest>
@@ -42,7 +44,7 @@ bool installed(const char* program)
     return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
 }
 
-[[maybe_unused]] QByteArray readFile(const QString& path)
+QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -188,6 +190,52 @@ TEST_F(RealPrograms, Gtk3EntryAndTextView)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QTest::qWait(300);
     expectCapture(view, QStringLiteral("Read only words here"), false, QStringLiteral("direct"));
+}
+
+TEST_F(RealPrograms, TerminalIsNeverInterrupted)
+{
+    if (!installed("xterm"))
+        GTEST_SKIP() << "xterm is not installed (scripts/install-deps)";
+    DesktopProgram terminal;
+    const QString interrupts = terminal.profile() + QStringLiteral("/interrupts");
+    const QString typed = terminal.profile() + QStringLiteral("/typed");
+    // A program that notes each SIGINT instead of dying of it, and each line it reads.
+    const QString script = QStringLiteral("trap 'echo INT >> %1' INT; echo hello terminal words; "
+                                          "while :; do read line && echo \"$line\" >> %2; done")
+                               .arg(interrupts, typed);
+    ASSERT_TRUE(terminal.start(QStringLiteral("xterm"),
+                               {QStringLiteral("-geometry"), QStringLiteral("80x10+200+150"), QStringLiteral("-e"),
+                                QStringLiteral("sh"), QStringLiteral("-c"), script},
+                               QStringLiteral("xterm")));
+    ASSERT_TRUE(terminal.focus());
+    QTest::qWait(300);
+
+    // Highlighting the first line puts it on PRIMARY, xterm's own copy.
+    ASSERT_TRUE(keys({QStringLiteral("mousemove"), QStringLiteral("--window"), terminal.window(), QStringLiteral("30"),
+                      QStringLiteral("8"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
+                      QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")}));
+    QTest::qWait(300);
+    for (const Trigger trigger : {Trigger::ControlAltQ, Trigger::DoubleShift}) {
+        const Selection selection = captureBy(trigger);
+        EXPECT_EQ(selection.text.trimmed(), QStringLiteral("hello terminal words"));
+        EXPECT_EQ(road(), QStringLiteral("primary")) << log.texts().join(u'\n').toStdString();
+        EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+    }
+
+    // PRIMARY held by another program: no key is sent at all (xterm takes Control+Shift+C for an
+    // interrupt too), so nothing is captured.
+    QGuiApplication::clipboard()->setText(QStringLiteral("another program's"), QClipboard::Selection);
+    QTest::qWait(200);
+    const Selection nothing = captureBy(Trigger::ControlAltQ);
+    EXPECT_EQ(nothing.text, QString());
+    EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+
+    insert(QStringLiteral("pasted words"));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Return")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readFile(typed).contains("pasted words"); }, 5000))
+        << readFile(typed).constData();
+    EXPECT_EQ(readFile(typed).trimmed(), "pasted words"); // pasted once
+    EXPECT_EQ(readFile(interrupts), QByteArray());
 }
 
 } // namespace
