@@ -4,6 +4,7 @@
 #include "system/CarbonHotKey.h"
 #include "system/HotKeyGrabber.h"
 #include "system/HotKeyMonitor.h"
+#include "system/PermissionsManager.h"
 #include "system/SelectionService.h"
 #include "system/TextInsertionService.h"
 #include "system/WindowFocus.h"
@@ -21,6 +22,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,8 @@ protected:
     void SetUp() override
     {
         QLoggingCategory::setFilterRules(QStringLiteral(QUENZA_APP_ID ".selection.debug=true"));
+        // As after the onboarding's permission step; programs started later see it switched on.
+        ASSERT_TRUE(PermissionsManager::requestAccessibilityTrust());
         ASSERT_TRUE(hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier));
         ASSERT_TRUE(monitor.start());
         hotKey.setOnTrigger([this] { onHotKey(); });
@@ -237,6 +241,100 @@ TEST_F(RealPrograms, TerminalIsNeverInterrupted)
     EXPECT_EQ(readFile(typed).trimmed(), "pasted words"); // pasted once
     EXPECT_EQ(readFile(interrupts), QByteArray());
 }
+
+struct Browser {
+    const char* name;
+    const char* program;
+    const char* windowClass;
+};
+
+class RealBrowsers : public RealPrograms, public testing::WithParamInterface<Browser> {
+protected:
+    // A throwaway profile, no network (the page is a local file) and accessibility switched on
+    // the way each browser takes it.
+    bool startBrowser(DesktopProgram& browser)
+    {
+        const QString page = QUrl::fromLocalFile(QStringLiteral(QUENZA_TEST_PAGE)).toString();
+        const QString program = QString::fromLatin1(GetParam().program);
+        if (program == QLatin1String("chromium")) {
+            QStringList arguments{QStringLiteral("--user-data-dir=") + browser.profile(),
+                                  QStringLiteral("--no-first-run"),
+                                  QStringLiteral("--no-default-browser-check"),
+                                  QStringLiteral("--force-renderer-accessibility"),
+                                  QStringLiteral("--disable-gpu"),
+                                  QStringLiteral("--disable-extensions"),
+                                  QStringLiteral("--disable-background-networking"),
+                                  QStringLiteral("--disable-component-update"),
+                                  QStringLiteral("--disable-sync"),
+                                  QStringLiteral("--password-store=basic"),
+                                  QStringLiteral("--window-position=120,80"),
+                                  QStringLiteral("--window-size=900,600"),
+                                  QStringLiteral("--app=") + page};
+            if (geteuid() == 0)
+                arguments << QStringLiteral("--no-sandbox"); // its sandbox refuses to run as root
+            return browser.start(program, arguments, QString::fromLatin1(GetParam().windowClass),
+                                 DesktopProgram::WindowOwner::StartedProcess, 60000);
+        }
+        const QByteArray preferences = "user_pref(\"browser.shell.checkDefaultBrowser\", false);\n"
+                                       "user_pref(\"browser.startup.homepage_override.mstone\", \"ignore\");\n"
+                                       "user_pref(\"browser.aboutwelcome.enabled\", false);\n"
+                                       "user_pref(\"datareporting.policy.dataSubmissionEnabled\", false);\n"
+                                       "user_pref(\"toolkit.telemetry.reportingpolicy.firstRun\", false);\n"
+                                       "user_pref(\"app.update.disabledForTesting\", true);\n"
+                                       "user_pref(\"browser.sessionstore.resume_from_crash\", false);\n"
+                                       "user_pref(\"accessibility.force_disabled\", -1);\n";
+        if (!writeFile(browser.profile() + QStringLiteral("/user.js"), preferences))
+            return false;
+        browser.environment().insert(QStringLiteral("GNOME_ACCESSIBILITY"), QStringLiteral("1"));
+        browser.environment().insert(QStringLiteral("MOZ_DISABLE_CONTENT_SANDBOX"), QStringLiteral("1"));
+        return browser.start(program,
+                             {QStringLiteral("--no-remote"), QStringLiteral("--new-instance"),
+                              QStringLiteral("--profile"), browser.profile(), QStringLiteral("--width"),
+                              QStringLiteral("900"), QStringLiteral("--height"), QStringLiteral("600"), page},
+                             QString::fromLatin1(GetParam().windowClass),
+                             DesktopProgram::WindowOwner::StartedProcess, 90000);
+    }
+};
+
+TEST_P(RealBrowsers, FieldAndReadOnlyTextOfALocalPage)
+{
+    if (!installed(GetParam().program))
+        GTEST_SKIP() << GetParam().program << " is not installed (scripts/install-deps)";
+    DesktopProgram browser;
+    ASSERT_TRUE(startBrowser(browser));
+    ASSERT_TRUE(browser.focus());
+    // The page is ready once its script has put the field's text into the title.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.title().startsWith(u"value:Hello"); }, 30000))
+        << browser.title().toStdString();
+    // Some browsers build their accessibility tree only after the first question.
+    (void)QTest::qWaitFor(
+        [&] {
+            (void)keys({QStringLiteral("key"), QStringLiteral("F8")});
+            QTest::qWait(200);
+            return SelectionService::capture(ports).text == QLatin1String("quenza") && road() == u"direct";
+        },
+        20000);
+
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("F8")}));
+    QTest::qWait(300);
+    expectCapture(browser, QStringLiteral("quenza"), true, QStringLiteral("direct"));
+
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("F9")}));
+    QTest::qWait(300);
+    expectCapture(browser, QStringLiteral("paragraph"), false, QStringLiteral("direct"));
+
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("F8")}));
+    QTest::qWait(300);
+    ASSERT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("quenza"));
+    insert(QStringLiteral("译文"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.title() == u"value:Hello 译文 world"; }, 5000))
+        << browser.title().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowsers,
+                         testing::Values(Browser{"Chromium", "chromium", "chromium"},
+                                         Browser{"Firefox", "firefox-esr", "firefox"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quenza
