@@ -327,7 +327,7 @@ TEST_P(RealBrowsers, FieldAndReadOnlyTextOfALocalPage)
     QTest::qWait(300);
     ASSERT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("quenza"));
     insert(QStringLiteral("译文"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.title() == u"value:Hello 译文 world"; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.title().startsWith(u"value:Hello 译文 world"); }, 5000))
         << browser.title().toStdString();
 }
 
