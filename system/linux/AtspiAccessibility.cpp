@@ -431,11 +431,17 @@ private:
     {
         const auto start = static_cast<gint>(range.start);
         AtspiRect* rect = guarded(*m_responsiveness, [&](GError** e) {
-            return range.length > 0 ? atspi_text_get_range_extents(m_selectionText.get(), start,
+            AtspiRect* answer = range.length > 0
+                                    ? atspi_text_get_range_extents(m_selectionText.get(), start,
                                                                    static_cast<gint>(range.start + range.length),
                                                                    ATSPI_COORD_TYPE_SCREEN, e)
                                     : atspi_text_get_character_extents(m_selectionText.get(), start,
                                                                        ATSPI_COORD_TYPE_SCREEN, e);
+            if (*e) { // a refusal still comes with a rectangle of zeros
+                g_free(answer);
+                return static_cast<AtspiRect*>(nullptr);
+            }
+            return answer;
         });
         if (!rect)
             return std::nullopt;

@@ -119,3 +119,14 @@ bool DesktopProgram::moveTo(int x, int y)
 }
 
 } // namespace quenza::test
+
+namespace quenza::test {
+
+bool DesktopProgram::resize(int width, int height)
+{
+    return xdotoolOutput({QStringLiteral("windowsize"), QStringLiteral("--sync"), m_window, QString::number(width),
+                          QString::number(height)})
+        .has_value();
+}
+
+} // namespace quenza::test

@@ -42,6 +42,7 @@ public:
     QRect geometry() const;
     QString title() const;
     bool moveTo(int x, int y);
+    bool resize(int width, int height);
 
 private:
     QProcess m_process;

@@ -114,7 +114,7 @@ protected:
     // Both hot keys capture the same selection, by the same road, inside the program's window;
     // the user's clipboard is as it was.
     void expectCapture(const DesktopProgram& program, const QString& text, std::optional<bool> editable,
-                       const QString& expectedRoad, bool withRect = true)
+                       const QString& expectedRoad, bool withRect = true, qreal maxRectHeight = 60)
     {
         for (const Trigger trigger : {Trigger::ControlAltQ, Trigger::DoubleShift}) {
             SCOPED_TRACE(trigger == Trigger::ControlAltQ ? "Control-Alt-Q" : "double Shift");
@@ -130,7 +130,7 @@ protected:
                     << "rect " << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height()
                     << " window " << window.x() << "," << window.y() << " " << window.width() << "x"
                     << window.height();
-                EXPECT_LE(rect.height(), 60) << "a line, not the whole field";
+                EXPECT_LE(rect.height(), maxRectHeight) << "a line, not the whole field";
             }
             EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
         }
@@ -240,6 +240,35 @@ TEST_F(RealPrograms, TerminalIsNeverInterrupted)
         << readFile(typed).constData();
     EXPECT_EQ(readFile(typed).trimmed(), "pasted words"); // pasted once
     EXPECT_EQ(readFile(interrupts), QByteArray());
+}
+
+TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCorner)
+{
+    if (!installed("gnome-text-editor"))
+        GTEST_SKIP() << "gnome-text-editor is not installed (scripts/install-deps)";
+    DesktopProgram editor;
+    const QString file = editor.profile() + QStringLiteral("/notes.txt");
+    ASSERT_TRUE(writeFile(file, "Hello quenza world"));
+    editor.environment().insert(QStringLiteral("GSK_RENDERER"), QStringLiteral("cairo"));
+    editor.environment().insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("x11"));
+    editor.environment().insert(QStringLiteral("GTK_A11Y"), QStringLiteral("atspi"));
+    ASSERT_TRUE(editor.start(QStringLiteral("gnome-text-editor"), {QStringLiteral("--standalone"), file},
+                             QStringLiteral("gnome-text-editor"), DesktopProgram::WindowOwner::StartedProcess,
+                             60000));
+    // Its accessibility answers are relative to its window: away from the corner that shows.
+    ASSERT_TRUE(editor.resize(520, 300));
+    ASSERT_TRUE(editor.moveTo(500, 300));
+    ASSERT_TRUE(editor.focus());
+    QTest::qWait(800);
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+End"), QStringLiteral("ctrl+shift+Left")}));
+    QTest::qWait(300);
+    // It offers no text extents: the anchor is the text field's frame, moved onto the screen.
+    expectCapture(editor, QStringLiteral("world"), true, QStringLiteral("direct"), true, 400);
+
+    insert(QStringLiteral("译文"));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    QTest::qWait(300);
+    EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
 }
 
 struct Browser {
