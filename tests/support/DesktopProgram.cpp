@@ -3,6 +3,9 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include <optional>
 
 namespace quenza::test {
@@ -49,6 +52,10 @@ bool DesktopProgram::start(const QString& program, const QStringList& arguments,
         if (found && !found->trimmed().isEmpty()) {
             // The newest window is listed last; menus and splash screens come and go before it.
             m_window = QString::fromLatin1(found->trimmed().split('\n').last());
+            m_windowPid = xdotoolOutput({QStringLiteral("getwindowpid"), m_window})
+                              .value_or(QByteArray())
+                              .trimmed()
+                              .toLongLong();
             return true;
         }
         QTest::qWait(100);
@@ -58,6 +65,15 @@ bool DesktopProgram::start(const QString& program, const QStringList& arguments,
 
 void DesktopProgram::stop()
 {
+    if (m_windowPid > 0 && m_windowPid != m_process.processId()) {
+        const auto pid = static_cast<pid_t>(m_windowPid);
+        m_windowPid = 0;
+        if (::kill(pid, SIGTERM) == 0) {
+            // Not our child: gone once signal 0 finds no such process.
+            if (!QTest::qWaitFor([pid] { return ::kill(pid, 0) != 0; }, 5000))
+                ::kill(pid, SIGKILL);
+        }
+    }
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();

@@ -49,6 +49,7 @@ private:
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QTemporaryDir m_profile;
     QString m_window;
+    qint64 m_windowPid = 0; // the process drawing the window, when a launcher started it
 };
 
 // Runs xdotool with the arguments; its output, or none when it failed or took over 10 s.

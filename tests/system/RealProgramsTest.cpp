@@ -271,6 +271,38 @@ TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCorner)
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
 }
 
+TEST_F(RealPrograms, WriterParagraphAfterAWindowActivation)
+{
+    if (!installed("soffice"))
+        GTEST_SKIP() << "LibreOffice Writer is not installed (scripts/install-deps)";
+    DesktopProgram writer;
+    writer.environment().insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("gtk3"));
+    // soffice is a launcher script: the window belongs to the program it starts.
+    ASSERT_TRUE(writer.start(QStringLiteral("soffice"),
+                             {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(writer.profile()).toString(),
+                              QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
+                              QStringLiteral("--writer")},
+                             QStringLiteral("libreoffice-writer"), DesktopProgram::WindowOwner::AnyProcess, 90000));
+    ASSERT_TRUE(writer.focus());
+    QTest::qWait(1500);
+    ASSERT_TRUE(keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                      QStringLiteral("Hello quenza world")}));
+    QTest::qWait(300);
+    // Another window takes the focus and gives it back, as when the user switches programs.
+    ASSERT_TRUE(clipboardOwner.focus());
+    QTest::qWait(300);
+    ASSERT_TRUE(writer.focus());
+    QTest::qWait(500);
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")}));
+    QTest::qWait(300);
+    expectCapture(writer, QStringLiteral("world"), true, QStringLiteral("direct"));
+
+    insert(QStringLiteral("译文"));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("shift+End")}));
+    QTest::qWait(300);
+    EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
+}
+
 struct Browser {
     const char* name;
     const char* program;
