@@ -86,10 +86,18 @@ bool X11WindowFocus::restoreRememberedWindow()
 
 bool X11WindowFocus::returnFocusFromThisApplication()
 {
-    // A window the user went to meanwhile keeps the focus.
-    const xcb_window_t current = focusedWindow();
-    if (current != XCB_WINDOW_NONE && current != m_remembered && !belongsToThisApplication(current))
+    if (!m_connection || m_remembered == XCB_WINDOW_NONE)
         return false;
+    // A program the user went to meanwhile keeps the focus. A window manager's own stand-in
+    // for "nothing focused" is no program: it has no window class.
+    const xcb_window_t current = focusedWindow();
+    if (current != XCB_WINDOW_NONE && current != m_remembered && !belongsToThisApplication(current)) {
+        const xcb_window_t client = clientWindowOf(current);
+        if (client == clientWindowOf(m_remembered))
+            return true;
+        if (hasWindowClass(client))
+            return false;
+    }
     return restoreRememberedWindow();
 }
 
@@ -150,15 +158,22 @@ bool X11WindowFocus::rememberedApplicationOwnsPrimary() const
     return ownerProcess && ownerProcess == processOf(focused);
 }
 
+bool X11WindowFocus::hasWindowClass(xcb_window_t window) const
+{
+    xcb_connection_t* c = m_connection->get();
+    const XcbPointer<xcb_get_property_reply_t> property(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 0), nullptr));
+    m_connection->dispatchQueuedSoon();
+    return property && property->type != XCB_ATOM_NONE;
+}
+
 xcb_window_t X11WindowFocus::clientWindowOf(xcb_window_t window) const
 {
     xcb_connection_t* c = m_connection->get();
     xcb_window_t client = window;
     for (int depth = 0; depth < maxTreeDepth && window != XCB_WINDOW_NONE && window != m_connection->root();
          ++depth) {
-        const XcbPointer<xcb_get_property_reply_t> property(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 0), nullptr));
-        if (property && property->type != XCB_ATOM_NONE)
+        if (hasWindowClass(window))
             client = window;
         const XcbPointer<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));

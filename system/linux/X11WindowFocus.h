@@ -31,6 +31,7 @@ private:
     // The application's own top-level window around a window: the highest ancestor that
     // carries a window class (a window manager's frame carries none).
     xcb_window_t clientWindowOf(xcb_window_t window) const;
+    bool hasWindowClass(xcb_window_t window) const;
     std::optional<std::uint32_t> processOf(xcb_window_t window) const;
     bool belongsToThisApplication(xcb_window_t window) const;
     bool windowManagerActivates();
