@@ -11,6 +11,7 @@
 #include "system/linux/LinuxDesktop.h"
 
 #include "support/DesktopProgram.h"
+#include "support/ProgramLaunchers.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "support/TextAppProcess.h"
@@ -20,30 +21,24 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 #include <QTest>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 namespace quenza {
 namespace {
 
 using test::DesktopProgram;
 using test::xdotoolOutput;
+using test::ProgramLaunchers::installed;
+namespace ProgramLaunchers = test::ProgramLaunchers;
 
 enum class Trigger { ControlAltQ, DoubleShift };
 
 bool keys(const QStringList& arguments)
 {
     return xdotoolOutput(arguments).has_value();
-}
-
-bool installed(const char* program)
-{
-    return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
 }
 
 QByteArray readFile(const QString& path)
@@ -166,10 +161,7 @@ TEST_F(RealPrograms, Gtk3EntryAndTextView)
     if (!installed("zenity"))
         GTEST_SKIP() << "zenity is not installed (scripts/install-deps)";
     DesktopProgram entry;
-    ASSERT_TRUE(entry.start(QStringLiteral("zenity"),
-                            {QStringLiteral("--entry"), QStringLiteral("--title=entry"), QStringLiteral("--text=Words"),
-                             QStringLiteral("--entry-text=Hello quenza world")},
-                            QStringLiteral("zenity")));
+    ASSERT_TRUE(ProgramLaunchers::startGtk3Entry(entry, QStringLiteral("Hello quenza world")));
     ASSERT_TRUE(entry.focus());
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")}));
     QTest::qWait(300);
@@ -249,15 +241,8 @@ TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCorner)
     DesktopProgram editor;
     const QString file = editor.profile() + QStringLiteral("/notes.txt");
     ASSERT_TRUE(writeFile(file, "Hello quenza world"));
-    editor.environment().insert(QStringLiteral("GSK_RENDERER"), QStringLiteral("cairo"));
-    editor.environment().insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("x11"));
-    editor.environment().insert(QStringLiteral("GTK_A11Y"), QStringLiteral("atspi"));
-    ASSERT_TRUE(editor.start(QStringLiteral("gnome-text-editor"), {QStringLiteral("--standalone"), file},
-                             QStringLiteral("gnome-text-editor"), DesktopProgram::WindowOwner::StartedProcess,
-                             60000));
     // Its accessibility answers are relative to its window: away from the corner that shows.
-    ASSERT_TRUE(editor.resize(520, 300));
-    ASSERT_TRUE(editor.moveTo(500, 300));
+    ASSERT_TRUE(ProgramLaunchers::startGtk4Editor(editor, file));
     ASSERT_TRUE(editor.focus());
     QTest::qWait(800);
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+End"), QStringLiteral("ctrl+shift+Left")}));
@@ -276,13 +261,7 @@ TEST_F(RealPrograms, WriterParagraphAfterAWindowActivation)
     if (!installed("soffice"))
         GTEST_SKIP() << "LibreOffice Writer is not installed (scripts/install-deps)";
     DesktopProgram writer;
-    writer.environment().insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("gtk3"));
-    // soffice is a launcher script: the window belongs to the program it starts.
-    ASSERT_TRUE(writer.start(QStringLiteral("soffice"),
-                             {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(writer.profile()).toString(),
-                              QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
-                              QStringLiteral("--writer")},
-                             QStringLiteral("libreoffice-writer"), DesktopProgram::WindowOwner::AnyProcess, 90000));
+    ASSERT_TRUE(ProgramLaunchers::startWriter(writer));
     ASSERT_TRUE(writer.focus());
     QTest::qWait(1500);
     ASSERT_TRUE(keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
@@ -306,54 +285,16 @@ TEST_F(RealPrograms, WriterParagraphAfterAWindowActivation)
 struct Browser {
     const char* name;
     const char* program;
-    const char* windowClass;
 };
 
 class RealBrowsers : public RealPrograms, public testing::WithParamInterface<Browser> {
 protected:
-    // A throwaway profile, no network (the page is a local file) and accessibility switched on
-    // the way each browser takes it.
     bool startBrowser(DesktopProgram& browser)
     {
-        const QString page = QUrl::fromLocalFile(QStringLiteral(QUENZA_TEST_PAGE)).toString();
-        const QString program = QString::fromLatin1(GetParam().program);
-        if (program == QLatin1String("chromium")) {
-            QStringList arguments{QStringLiteral("--user-data-dir=") + browser.profile(),
-                                  QStringLiteral("--no-first-run"),
-                                  QStringLiteral("--no-default-browser-check"),
-                                  QStringLiteral("--force-renderer-accessibility"),
-                                  QStringLiteral("--disable-gpu"),
-                                  QStringLiteral("--disable-extensions"),
-                                  QStringLiteral("--disable-background-networking"),
-                                  QStringLiteral("--disable-component-update"),
-                                  QStringLiteral("--disable-sync"),
-                                  QStringLiteral("--password-store=basic"),
-                                  QStringLiteral("--window-position=120,80"),
-                                  QStringLiteral("--window-size=900,600"),
-                                  QStringLiteral("--app=") + page};
-            if (geteuid() == 0)
-                arguments << QStringLiteral("--no-sandbox"); // its sandbox refuses to run as root
-            return browser.start(program, arguments, QString::fromLatin1(GetParam().windowClass),
-                                 DesktopProgram::WindowOwner::StartedProcess, 60000);
-        }
-        const QByteArray preferences = "user_pref(\"browser.shell.checkDefaultBrowser\", false);\n"
-                                       "user_pref(\"browser.startup.homepage_override.mstone\", \"ignore\");\n"
-                                       "user_pref(\"browser.aboutwelcome.enabled\", false);\n"
-                                       "user_pref(\"datareporting.policy.dataSubmissionEnabled\", false);\n"
-                                       "user_pref(\"toolkit.telemetry.reportingpolicy.firstRun\", false);\n"
-                                       "user_pref(\"app.update.disabledForTesting\", true);\n"
-                                       "user_pref(\"browser.sessionstore.resume_from_crash\", false);\n"
-                                       "user_pref(\"accessibility.force_disabled\", -1);\n";
-        if (!writeFile(browser.profile() + QStringLiteral("/user.js"), preferences))
-            return false;
-        browser.environment().insert(QStringLiteral("GNOME_ACCESSIBILITY"), QStringLiteral("1"));
-        browser.environment().insert(QStringLiteral("MOZ_DISABLE_CONTENT_SANDBOX"), QStringLiteral("1"));
-        return browser.start(program,
-                             {QStringLiteral("--no-remote"), QStringLiteral("--new-instance"),
-                              QStringLiteral("--profile"), browser.profile(), QStringLiteral("--width"),
-                              QStringLiteral("900"), QStringLiteral("--height"), QStringLiteral("600"), page},
-                             QString::fromLatin1(GetParam().windowClass),
-                             DesktopProgram::WindowOwner::StartedProcess, 90000);
+        const QString page = QStringLiteral(QUENZA_TEST_PAGE);
+        return QLatin1String(GetParam().program) == QLatin1String("chromium")
+                   ? ProgramLaunchers::startChromium(browser, page)
+                   : ProgramLaunchers::startFirefox(browser, page);
     }
 };
 
@@ -393,8 +334,7 @@ TEST_P(RealBrowsers, FieldAndReadOnlyTextOfALocalPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowsers,
-                         testing::Values(Browser{"Chromium", "chromium", "chromium"},
-                                         Browser{"Firefox", "firefox-esr", "firefox"}),
+                         testing::Values(Browser{"Chromium", "chromium"}, Browser{"Firefox", "firefox-esr"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
