@@ -662,6 +662,8 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::focusedElement()
         GObjectRef<AtspiAccessible> focus =
             queried ? std::move(*queried) : d->searchFocus(window, windowResponsiveness, budget);
         if (focus) {
+            // Programs that send no focus event for it are not searched again while it keeps the focus.
+            d->noteFocus(focus.get());
             found = std::make_shared<AtspiElement>(focus.get(),
                                                    std::make_shared<Responsiveness>(windowResponsiveness));
             return true;
