@@ -291,7 +291,16 @@ public:
         }
         return names;
     }
+    // One element serves one capture: what it reports is read once.
     std::optional<RunningApplication> application() const override
+    {
+        if (!m_application)
+            m_application = readApplication();
+        return *m_application;
+    }
+
+private:
+    std::optional<RunningApplication> readApplication() const
     {
         GObjectRef<AtspiAccessible> app(guarded(*m_responsiveness, [&](GError** e) {
             return atspi_accessible_get_application(m_accessible.get(), e);
@@ -309,7 +318,6 @@ public:
         return result;
     }
 
-private:
     gint caretOffset() const
     {
         return guardedOr(*m_responsiveness, gint(-1),
@@ -454,6 +462,13 @@ private:
     }
     std::optional<QRectF> componentExtents() const
     {
+        if (!m_extents)
+            m_extents = readComponentExtents();
+        return *m_extents;
+    }
+
+    std::optional<QRectF> readComponentExtents() const
+    {
         GObjectRef<AtspiComponent> component(atspi_accessible_get_component_iface(m_accessible.get()));
         if (!component)
             return std::nullopt;
@@ -476,6 +491,8 @@ private:
     // Where the selection is read: the element itself, or the embedded object holding it.
     GObjectRef<AtspiAccessible> m_selectionAccessible;
     GObjectRef<AtspiText> m_selectionText;
+    mutable std::optional<std::optional<RunningApplication>> m_application;
+    mutable std::optional<std::optional<QRectF>> m_extents;
 };
 
 } // namespace
