@@ -45,6 +45,7 @@ public:
     {
         return m_real.enableManualAccessibility(application);
     }
+    std::optional<double> secondsSinceFocusChange() const override { return m_real.secondsSinceFocusChange(); }
     double firstQuestion = -1;
 
 private:

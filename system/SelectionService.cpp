@@ -20,6 +20,11 @@ constexpr double firstWaitSeconds = 0.05;
 // The hot key's own keys are usually up within this; a user still holding them is not waited for.
 constexpr double keyReleaseWaitSeconds = 0.5;
 constexpr double keyReleasePollSeconds = 0.01;
+// A program that lost its focus to the hot key's grab takes it back in a burst of focus changes:
+// the read waits for this long a quiet spell, within the bound after the first wait.
+constexpr double focusQuietSeconds = 0.03;
+constexpr double focusSettleSeconds = 0.2;
+constexpr double focusSettlePollSeconds = 0.01;
 // A rectangle this far outside the focused window is taken as relative to that window.
 constexpr double windowSlack = 4;
 constexpr double editablePollSeconds = 0.25;
@@ -58,6 +63,17 @@ void waitForKeysUp(const DesktopPorts& ports)
     const double deadline = ports.pump.now() + keyReleaseWaitSeconds;
     while (ports.keyboard.modifiersHeld() && ports.pump.now() < deadline)
         ports.pump.runOnce(keyReleasePollSeconds);
+}
+
+void waitForFocusToSettle(const DesktopPorts& ports)
+{
+    const double deadline = ports.pump.now() + focusSettleSeconds;
+    while (ports.pump.now() < deadline) {
+        const std::optional<double> since = ports.accessibility.secondsSinceFocusChange();
+        if (!since || *since >= focusQuietSeconds)
+            return;
+        ports.pump.runOnce(focusSettlePollSeconds);
+    }
 }
 
 // Some toolkits answer in window coordinates when asked for screen ones: such a rectangle lies
@@ -237,6 +253,7 @@ Selection capture(const DesktopPorts& ports)
     ports.focus.rememberFocusedWindow();
     waitForKeysUp(ports);
     waitFully(ports.pump, firstWaitSeconds);
+    waitForFocusToSettle(ports);
 
     std::optional<QRectF> rect;
     std::optional<bool> editable;

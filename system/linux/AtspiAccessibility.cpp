@@ -501,6 +501,7 @@ struct AtspiAccessibility::Private {
     bool available = false;
     AtspiEventListener* listener = nullptr;
     std::deque<GObjectRef<AtspiAccessible>> recentlyFocused; // newest first
+    QElapsedTimer sinceFocusChange;
     const guint ownPid = static_cast<guint>(getpid());
     HungApplications hungApplications;
 
@@ -514,6 +515,7 @@ struct AtspiAccessibility::Private {
 
     void noteFocus(AtspiAccessible* source)
     {
+        sinceFocusChange.start();
         std::erase_if(recentlyFocused, [&](const GObjectRef<AtspiAccessible>& seen) { return seen.get() == source; });
         recentlyFocused.emplace_front(static_cast<AtspiAccessible*>(g_object_ref(source)));
         if (recentlyFocused.size() > focusHistoryLength)
@@ -688,6 +690,13 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::focusedElement()
         return false;
     });
     return found;
+}
+
+std::optional<double> AtspiAccessibility::secondsSinceFocusChange() const
+{
+    if (!d->sinceFocusChange.isValid())
+        return std::nullopt;
+    return static_cast<double>(d->sinceFocusChange.nsecsElapsed()) / 1e9;
 }
 
 std::optional<RunningApplication> AtspiAccessibility::frontmostApplication()

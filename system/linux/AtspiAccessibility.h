@@ -20,6 +20,7 @@ public:
     // The session's accessibility switch is the user's stored setting: a capture leaves it as
     // it is and reports that nothing changed.
     bool enableManualAccessibility(const RunningApplication& application) override;
+    std::optional<double> secondsSinceFocusChange() const override;
 
     struct Private;
 

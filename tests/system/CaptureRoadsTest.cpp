@@ -113,6 +113,30 @@ TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
     EXPECT_GE(firstReadAt, 0.05 - 1e-9);
 }
 
+TEST_F(CaptureRoads, ReadsOnceTheFocusHasBeenQuietForAMoment)
+{
+    focusField(QStringLiteral("word"));
+    // Focus changes keep coming until 0.12 s in (the program taking its focus back).
+    accessibility.sinceFocusChange = [&]() -> std::optional<double> {
+        return pump.waited < 0.12 ? 0.0 : pump.waited - 0.12;
+    };
+    double firstReadAt = -1;
+    accessibility.focused = [&, field = accessibility.focused] {
+        if (firstReadAt < 0)
+            firstReadAt = pump.waited;
+        return field();
+    };
+    EXPECT_EQ(capture().text, QStringLiteral("word"));
+    EXPECT_NEAR(firstReadAt, 0.12 + 0.03, 0.011);
+
+    // A desktop that never quiets down holds the read up only briefly.
+    accessibility.sinceFocusChange = [] { return std::optional<double>(0.0); };
+    firstReadAt = -1;
+    const double before = pump.waited;
+    capture();
+    EXPECT_NEAR(firstReadAt - before, 0.05 + 0.2, 0.011);
+}
+
 struct WindowRectCase {
     const char* name;
     QRectF reported;
