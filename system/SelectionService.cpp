@@ -25,6 +25,8 @@ constexpr double keyReleasePollSeconds = 0.01;
 constexpr double focusQuietSeconds = 0.03;
 constexpr double focusSettleSeconds = 0.2;
 constexpr double focusSettlePollSeconds = 0.01;
+constexpr double refocusWaitSeconds = 0.3;
+constexpr double refocusPollSeconds = 0.02;
 // A rectangle this far outside the focused window is taken as relative to that window.
 constexpr double windowSlack = 4;
 constexpr double editablePollSeconds = 0.25;
@@ -58,11 +60,25 @@ void waitFully(EventPump& pump, double seconds)
 
 // A capture started by the grabbed hot key runs while its keys are down: some toolkits take
 // the grab for a focus loss and give the field its focus back only after the release.
-void waitForKeysUp(const DesktopPorts& ports)
+// Returns whether they were down.
+bool waitForKeysUp(const DesktopPorts& ports)
 {
     const double deadline = ports.pump.now() + keyReleaseWaitSeconds;
-    while (ports.keyboard.modifiersHeld() && ports.pump.now() < deadline)
+    bool held = false;
+    while (ports.keyboard.modifiersHeld() && ports.pump.now() < deadline) {
+        held = true;
         ports.pump.runOnce(keyReleasePollSeconds);
+    }
+    return held;
+}
+
+// After the grab some programs report their focus again only a while later (a browser under
+// load takes well over the first wait); until then no element has the focus.
+void waitForFocusedElement(const DesktopPorts& ports)
+{
+    const double deadline = ports.pump.now() + refocusWaitSeconds;
+    while (!ports.accessibility.focusedElement() && ports.pump.now() < deadline)
+        ports.pump.runOnce(refocusPollSeconds);
 }
 
 void waitForFocusToSettle(const DesktopPorts& ports)
@@ -251,9 +267,11 @@ std::optional<QString> primarySelection(const DesktopPorts& ports, const Element
 Selection capture(const DesktopPorts& ports)
 {
     ports.focus.rememberFocusedWindow();
-    waitForKeysUp(ports);
+    const bool keysWereDown = waitForKeysUp(ports);
     waitFully(ports.pump, firstWaitSeconds);
     waitForFocusToSettle(ports);
+    if (keysWereDown)
+        waitForFocusedElement(ports);
 
     std::optional<QRectF> rect;
     std::optional<bool> editable;

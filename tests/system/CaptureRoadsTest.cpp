@@ -94,6 +94,25 @@ TEST_F(CaptureRoads, ReadsOnlyOnceTheHotKeysKeysAreUpAndTheFirstWaitIsOver)
     EXPECT_NEAR(firstReadAt - before, 0.5 + 0.05, 0.011);
 }
 
+TEST_F(CaptureRoads, AfterTheHotKeysGrabWaitsBrieflyForTheProgramToReportItsFocusAgain)
+{
+    auto field = focusField(QStringLiteral("word"));
+    accessibility.manualAccessibilityWorks = false; // as on this desktop: no poll of its own
+    keyboard.held = [&] { return pump.waited < 0.02; };
+    // The program reports no focused element until 0.2 s in.
+    accessibility.focused = [&, field]() -> std::shared_ptr<AccessibleElement> {
+        return pump.waited >= 0.2 ? field : nullptr;
+    };
+    EXPECT_EQ(capture().text, QStringLiteral("word"));
+
+    // Without keys down there was no grab: nothing to wait for.
+    keyboard.held = [] { return false; };
+    const double before = pump.waited;
+    accessibility.focused = [] { return nullptr; };
+    capture();
+    EXPECT_LT(pump.waited - before, 0.5); // the first wait and the copy road's poll (0.41), not 0.3 more
+}
+
 TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
 {
     focusField(QStringLiteral("word"));
