@@ -123,9 +123,11 @@ void FloatingPanelController::hide()
     m_viewModel.speech().stopSpeaking();
     if (!m_panel || !m_panel->isVisible())
         return;
-    m_panel->hide();
-    // Without a window manager that does it, the user's program would be left without the keyboard.
+    // Without a window manager that does it, the user's program would be left without the
+    // keyboard. Given back before the window goes, so that no manager picks another window
+    // meanwhile; where the user went to another program already, that one keeps it.
     m_environment.returnFocus();
+    m_panel->hide();
 }
 
 QPointF FloatingPanelController::computeAnchor(const std::optional<QRectF>& rect) const

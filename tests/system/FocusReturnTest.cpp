@@ -52,8 +52,8 @@ protected:
             << "zenity is missing (scripts/install-deps)";
     }
 
-    // The user's program has the focus; our panel shows and takes it; then the panel hides.
-    void showAndHidePanel(QWidget& panel)
+    // The user's program has the focus; our panel shows and takes it.
+    void showPanel(QWidget& panel)
     {
         panel.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         panel.setGeometry(700, 500, 240, 120);
@@ -63,7 +63,6 @@ protected:
         const QString panelWindow = QString::number(panel.winId());
         (void)xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), panelWindow});
         ASSERT_TRUE(QTest::qWaitFor([&] { return focusedWindow() == panelWindow; }, 3000));
-        panel.hide();
     }
 
     void checkBothCases()
@@ -79,16 +78,18 @@ protected:
         WindowFocus& focus = desktop.ports().focus;
         focus.rememberFocusedWindow(); // as the capture does when the hot key fires
 
+        // The panel hides: the focus is given back just before the window goes, as the panel does.
         QWidget panel;
-        showAndHidePanel(panel);
+        showPanel(panel);
         EXPECT_TRUE(focus.returnFocusFromThisApplication());
+        panel.hide();
         EXPECT_TRUE(QTest::qWaitFor([&] { return focusIsIn(program.window()); }, 3000)) << focusedWindow().toStdString();
 
         // The user clicked into another program while the panel showed: it keeps the focus.
         test::TextAppProcess other;
         ASSERT_TRUE(other.start(QStringLiteral(QUENZA_TEXTAPP_PATH)));
         QWidget again;
-        showAndHidePanel(again);
+        showPanel(again);
         ASSERT_TRUE(other.focus());
         const QString otherWindow = focusedWindow();
         EXPECT_FALSE(focus.returnFocusFromThisApplication());
