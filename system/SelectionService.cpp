@@ -25,7 +25,7 @@ constexpr double keyReleasePollSeconds = 0.01;
 constexpr double focusQuietSeconds = 0.03;
 constexpr double focusSettleSeconds = 0.2;
 constexpr double focusSettlePollSeconds = 0.01;
-constexpr double refocusWaitSeconds = 0.3;
+constexpr double refocusWaitSeconds = 0.5;
 constexpr double refocusPollSeconds = 0.02;
 // A rectangle this far outside the focused window is taken as relative to that window.
 constexpr double windowSlack = 4;

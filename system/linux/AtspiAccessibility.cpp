@@ -109,6 +109,19 @@ template <class Call> auto guarded(Responsiveness& responsiveness, Call call)
     return guardedOr(responsiveness, decltype(call(static_cast<GError**>(nullptr))){}, call);
 }
 
+// A rectangle call that fails still hands out a rectangle of zeros, which is freed here.
+template <class Call> AtspiRect* guardedRect(Responsiveness& responsiveness, Call call)
+{
+    return guarded(responsiveness, [&](GError** e) {
+        AtspiRect* rect = call(e);
+        if (*e) {
+            g_free(rect);
+            return static_cast<AtspiRect*>(nullptr);
+        }
+        return rect;
+    });
+}
+
 QString takeString(gchar* text)
 {
     const QString result = QString::fromUtf8(text);
@@ -438,18 +451,12 @@ private:
     std::optional<QRectF> extentsOf(const TextRange& range) const
     {
         const auto start = static_cast<gint>(range.start);
-        AtspiRect* rect = guarded(*m_responsiveness, [&](GError** e) {
-            AtspiRect* answer = range.length > 0
-                                    ? atspi_text_get_range_extents(m_selectionText.get(), start,
+        AtspiRect* rect = guardedRect(*m_responsiveness, [&](GError** e) {
+            return range.length > 0 ? atspi_text_get_range_extents(m_selectionText.get(), start,
                                                                    static_cast<gint>(range.start + range.length),
                                                                    ATSPI_COORD_TYPE_SCREEN, e)
                                     : atspi_text_get_character_extents(m_selectionText.get(), start,
                                                                        ATSPI_COORD_TYPE_SCREEN, e);
-            if (*e) { // a refusal still comes with a rectangle of zeros
-                g_free(answer);
-                return static_cast<AtspiRect*>(nullptr);
-            }
-            return answer;
         });
         if (!rect)
             return std::nullopt;
@@ -472,7 +479,7 @@ private:
         GObjectRef<AtspiComponent> component(atspi_accessible_get_component_iface(m_accessible.get()));
         if (!component)
             return std::nullopt;
-        AtspiRect* rect = guarded(*m_responsiveness, [&](GError** e) {
+        AtspiRect* rect = guardedRect(*m_responsiveness, [&](GError** e) {
             return atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, e);
         });
         if (!rect)
@@ -525,7 +532,7 @@ struct AtspiAccessibility::Private {
         if (responsiveness.pid == ownPid || responsiveness.isHung())
             return;
         if (GObjectRef<AtspiComponent> component{atspi_accessible_get_component_iface(source)}) {
-            g_free(guarded(responsiveness, [&](GError** e) {
+            g_free(guardedRect(responsiveness, [&](GError** e) {
                 return atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, e);
             }));
         }

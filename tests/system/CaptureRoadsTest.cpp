@@ -110,7 +110,7 @@ TEST_F(CaptureRoads, AfterTheHotKeysGrabWaitsBrieflyForTheProgramToReportItsFocu
     const double before = pump.waited;
     accessibility.focused = [] { return nullptr; };
     capture();
-    EXPECT_LT(pump.waited - before, 0.5); // the first wait and the copy road's poll (0.41), not 0.3 more
+    EXPECT_LT(pump.waited - before, 0.5); // the first wait and the copy road's poll (0.41), not 0.5 more
 }
 
 TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
