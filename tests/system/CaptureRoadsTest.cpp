@@ -7,6 +7,7 @@
 #include "support/FakeAccessibleElement.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeEventPump.h"
+#include "support/CopyingProgram.h"
 #include "support/FakeKeyboard.h"
 #include "support/QtPrinters.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace quenza {
 namespace {
@@ -40,14 +42,16 @@ protected:
         return field;
     }
 
-    // The focused program copies `text` when it receives either copy combination.
-    void copyOnCopyKeys(const QString& text)
+    void copyOnCopyKeys(const QString& text) { test::copyOnCopyKeys(keyboard, pump, clipboard, text); }
+
+    // Notes when the capture first asks for the focused element, on the given clock.
+    void noteFirstRead(double& at, std::function<double()> clock)
     {
-        keyboard.onCopy = [this, text] {
-            pump.onRun = [this, text] {
-                clipboard.copyFromElsewhere(text);
-                pump.onRun = {};
-            };
+        at = -1;
+        accessibility.focused = [&at, clock = std::move(clock), field = accessibility.focused] {
+            if (at < 0)
+                at = clock();
+            return field();
         };
     }
 
@@ -76,11 +80,7 @@ TEST_F(CaptureRoads, ReadsOnlyOnceTheHotKeysKeysAreUpAndTheFirstWaitIsOver)
         return false;
     };
     double firstReadAt = -1;
-    accessibility.focused = [&, field = accessibility.focused] {
-        if (firstReadAt < 0)
-            firstReadAt = pump.waited;
-        return field();
-    };
+    noteFirstRead(firstReadAt, [this] { return pump.waited; });
 
     EXPECT_EQ(capture().text, QStringLiteral("word"));
     EXPECT_GE(releasedAt, 0.12);
@@ -123,11 +123,7 @@ TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
         void runOnce(double maxSeconds) override { clock += std::min(maxSeconds, 0.004); }
     } early;
     double firstReadAt = -1;
-    accessibility.focused = [&, field = accessibility.focused] {
-        if (firstReadAt < 0)
-            firstReadAt = early.clock;
-        return field();
-    };
+    noteFirstRead(firstReadAt, [&early] { return early.clock; });
     SelectionService::capture({accessibility, clipboard, keyboard, keyboard, early, &primary});
     EXPECT_GE(firstReadAt, 0.05 - 1e-9);
 }
@@ -140,11 +136,7 @@ TEST_F(CaptureRoads, ReadsOnceTheFocusHasBeenQuietForAMoment)
         return pump.waited < 0.12 ? 0.0 : pump.waited - 0.12;
     };
     double firstReadAt = -1;
-    accessibility.focused = [&, field = accessibility.focused] {
-        if (firstReadAt < 0)
-            firstReadAt = pump.waited;
-        return field();
-    };
+    noteFirstRead(firstReadAt, [this] { return pump.waited; });
     EXPECT_EQ(capture().text, QStringLiteral("word"));
     EXPECT_NEAR(firstReadAt, 0.12 + 0.03, 0.011);
 

@@ -4,6 +4,7 @@
 #include "support/FakeAccessibleElement.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeEventPump.h"
+#include "support/CopyingProgram.h"
 #include "support/FakeKeyboard.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
@@ -47,16 +48,7 @@ protected:
         return field;
     }
 
-    // The focused application copies `text` when it receives the copy keys.
-    void copyOnCopyKeys(const QString& text)
-    {
-        keyboard.onCopy = [this, text] {
-            pump.onRun = [this, text] {
-                clipboard.copyFromElsewhere(text);
-                pump.onRun = {};
-            };
-        };
-    }
+    void copyOnCopyKeys(const QString& text) { test::copyOnCopyKeys(keyboard, pump, clipboard, text); }
 
     test::FakeAccessibility accessibility;
     test::FakeClipboard clipboard;
