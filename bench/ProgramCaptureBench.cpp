@@ -40,12 +40,18 @@ public:
             firstQuestion = seconds();
         return m_real.focusedElement();
     }
-    std::optional<RunningApplication> frontmostApplication() override { return m_real.frontmostApplication(); }
+    std::optional<RunningApplication> frontmostApplication() override
+    {
+        return m_real.frontmostApplication();
+    }
     bool enableManualAccessibility(const RunningApplication& application) override
     {
         return m_real.enableManualAccessibility(application);
     }
-    std::optional<double> secondsSinceFocusChange() const override { return m_real.secondsSinceFocusChange(); }
+    std::optional<double> secondsSinceFocusChange() const override
+    {
+        return m_real.secondsSinceFocusChange();
+    }
     double firstQuestion = -1;
 
 private:
@@ -58,9 +64,8 @@ bool keys(const QStringList& arguments)
 }
 
 // Starts the program, selects `expected` in it, then measures captures of it.
-void measure(benchmark::State& state, const char* program,
-             const std::function<bool(DesktopProgram&)>& start, const QStringList& selectKeys,
-             const QString& expected)
+void measure(benchmark::State& state, const char* program, const std::function<bool(DesktopProgram&)>& start,
+             const QStringList& selectKeys, const QString& expected)
 {
     if (!ProgramLaunchers::installed(program)) {
         state.SkipWithError("the program is not installed (scripts/install-deps)");
@@ -70,7 +75,8 @@ void measure(benchmark::State& state, const char* program,
     LinuxDesktop desktop;
     const DesktopPorts real = desktop.ports();
     NotingAccessibility accessibility(real.accessibility);
-    const DesktopPorts ports{accessibility, real.clipboard, real.keyboard, real.focus, real.pump, real.primary};
+    const DesktopPorts ports{accessibility, real.clipboard, real.keyboard,
+                             real.focus,    real.pump,      real.primary};
     DesktopProgram target;
     if (!start(target) || !target.focus()) {
         state.SkipWithError("the program did not come up (run under tests/support/desktop-env)");
@@ -112,8 +118,11 @@ void BM_CaptureGtk3Entry(benchmark::State& state)
 {
     measure(
         state, "zenity",
-        [](DesktopProgram& p) { return ProgramLaunchers::startGtk3Entry(p, QStringLiteral("Hello quenza world")); },
-        {QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")}, QStringLiteral("world"));
+        [](DesktopProgram& p) {
+            return ProgramLaunchers::startGtk3Entry(p, QStringLiteral("Hello quenza world"));
+        },
+        {QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")},
+        QStringLiteral("world"));
 }
 
 void BM_CaptureGtk4Editor(benchmark::State& state)
@@ -152,7 +161,8 @@ void BM_CaptureWriterParagraph(benchmark::State& state)
             return ProgramLaunchers::startWriter(p) && p.focus() && (QTest::qWait(1500), true) &&
                    keys({QStringLiteral("type"), QStringLiteral("Hello quenza world")});
         },
-        {QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")}, QStringLiteral("world"));
+        {QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")},
+        QStringLiteral("world"));
 }
 
 BENCHMARK(BM_CaptureGtk3Entry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

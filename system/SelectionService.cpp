@@ -292,7 +292,8 @@ Selection capture(const DesktopPorts& ports)
             return Selection{*text, rect, editable, diag};
         }
     }
-    if (const std::optional<QString> primary = primarySelection(ports, element); primary && !isBlank(*primary)) {
+    if (const std::optional<QString> primary = primarySelection(ports, element);
+        primary && !isBlank(*primary)) {
         qCDebug(Log::selection(), "主选区直读成功: 字符=%lld, 有边界=%s, focusedEditable=%s",
                 static_cast<long long>(Log::characterCount(*primary)),
                 qUtf8Printable(Log::flag(rect.has_value())), qUtf8Printable(Log::optionalFlag(editable)));

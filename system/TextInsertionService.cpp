@@ -27,7 +27,8 @@ constexpr double readWaitSeconds = 2.0;
 // One insertion, from the call until its restore; deletes itself at the end.
 class PasteJob : public QObject {
 public:
-    PasteJob(const DesktopPorts& ports, ClipboardContents backup, std::optional<ClipboardContents> primaryBackup)
+    PasteJob(const DesktopPorts& ports, ClipboardContents backup,
+             std::optional<ClipboardContents> primaryBackup)
         : QObject(QCoreApplication::instance()), m_ports(ports), m_backup(std::move(backup)),
           m_primaryBackup(std::move(primaryBackup))
     {

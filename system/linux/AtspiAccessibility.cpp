@@ -376,12 +376,13 @@ private:
         });
         if (index < 0)
             return {};
-        GObjectRef<AtspiHyperlink> link(guarded(
-            *m_responsiveness, [&](GError** e) { return atspi_hypertext_get_link(hypertext.get(), index, e); }));
+        GObjectRef<AtspiHyperlink> link(guarded(*m_responsiveness, [&](GError** e) {
+            return atspi_hypertext_get_link(hypertext.get(), index, e);
+        }));
         if (!link)
             return {};
-        return GObjectRef<AtspiAccessible>(
-            guarded(*m_responsiveness, [&](GError** e) { return atspi_hyperlink_get_object(link.get(), 0, e); }));
+        return GObjectRef<AtspiAccessible>(guarded(
+            *m_responsiveness, [&](GError** e) { return atspi_hyperlink_get_object(link.get(), 0, e); }));
     }
 
     // The text of a range with each embedded object replaced by the part of its own text that
@@ -429,7 +430,8 @@ private:
     // A selection that is one embedded object is read, and measured, in that object.
     void followEmbeddedSelection()
     {
-        m_selectionAccessible = GObjectRef<AtspiAccessible>(static_cast<AtspiAccessible*>(g_object_ref(m_accessible.get())));
+        m_selectionAccessible =
+            GObjectRef<AtspiAccessible>(static_cast<AtspiAccessible*>(g_object_ref(m_accessible.get())));
         if (m_text)
             m_selectionText = GObjectRef<AtspiText>(static_cast<AtspiText*>(g_object_ref(m_text.get())));
         for (int depth = 0; depth < embeddedDepthLimit && m_selectionText; ++depth) {
@@ -452,11 +454,12 @@ private:
     {
         const auto start = static_cast<gint>(range.start);
         AtspiRect* rect = guardedRect(*m_responsiveness, [&](GError** e) {
-            return range.length > 0 ? atspi_text_get_range_extents(m_selectionText.get(), start,
-                                                                   static_cast<gint>(range.start + range.length),
-                                                                   ATSPI_COORD_TYPE_SCREEN, e)
-                                    : atspi_text_get_character_extents(m_selectionText.get(), start,
-                                                                       ATSPI_COORD_TYPE_SCREEN, e);
+            return range.length > 0
+                       ? atspi_text_get_range_extents(m_selectionText.get(), start,
+                                                      static_cast<gint>(range.start + range.length),
+                                                      ATSPI_COORD_TYPE_SCREEN, e)
+                       : atspi_text_get_character_extents(m_selectionText.get(), start,
+                                                          ATSPI_COORD_TYPE_SCREEN, e);
         });
         if (!rect)
             return std::nullopt;
@@ -523,7 +526,8 @@ struct AtspiAccessibility::Private {
     void noteFocus(AtspiAccessible* source)
     {
         sinceFocusChange.start();
-        std::erase_if(recentlyFocused, [&](const GObjectRef<AtspiAccessible>& seen) { return seen.get() == source; });
+        std::erase_if(recentlyFocused,
+                      [&](const GObjectRef<AtspiAccessible>& seen) { return seen.get() == source; });
         recentlyFocused.emplace_front(static_cast<AtspiAccessible*>(g_object_ref(source)));
         if (recentlyFocused.size() > focusHistoryLength)
             recentlyFocused.pop_back();
@@ -550,7 +554,8 @@ struct AtspiAccessibility::Private {
     }
 
     // One query in the window's own process where it offers the search; none when it does not.
-    std::optional<GObjectRef<AtspiAccessible>> queryFocus(AtspiAccessible* window, Responsiveness& responsiveness)
+    std::optional<GObjectRef<AtspiAccessible>> queryFocus(AtspiAccessible* window,
+                                                          Responsiveness& responsiveness)
     {
         GObjectRef<AtspiCollection> collection(atspi_accessible_get_collection_iface(window));
         if (!collection || responsiveness.isHung())
@@ -560,10 +565,9 @@ struct AtspiAccessibility::Private {
         g_array_append_val(wanted, focused);
         GObjectRef<AtspiStateSet> states(atspi_state_set_new(wanted));
         g_array_free(wanted, TRUE);
-        GObjectRef<AtspiMatchRule> rule(atspi_match_rule_new(states.get(), ATSPI_Collection_MATCH_ALL, nullptr,
-                                                             ATSPI_Collection_MATCH_ALL, nullptr,
-                                                             ATSPI_Collection_MATCH_ALL, nullptr,
-                                                             ATSPI_Collection_MATCH_ALL, FALSE));
+        GObjectRef<AtspiMatchRule> rule(atspi_match_rule_new(
+            states.get(), ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_ALL, nullptr,
+            ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_ALL, FALSE));
         bool failed = false;
         GArray* matches = guardedOr(responsiveness, static_cast<GArray*>(nullptr), [&](GError** e) {
             GArray* found = atspi_collection_get_matches(collection.get(), rule.get(),
@@ -572,8 +576,9 @@ struct AtspiAccessibility::Private {
             return found;
         });
         if (!matches)
-            return failed || responsiveness.isHung() ? std::nullopt
-                                                     : std::optional<GObjectRef<AtspiAccessible>>(GObjectRef<AtspiAccessible>());
+            return failed || responsiveness.isHung()
+                       ? std::nullopt
+                       : std::optional<GObjectRef<AtspiAccessible>>(GObjectRef<AtspiAccessible>());
         GObjectRef<AtspiAccessible> first;
         for (guint i = 0; i < matches->len; ++i) {
             auto* match = g_array_index(matches, AtspiAccessible*, i);

@@ -20,14 +20,17 @@ constexpr int maxTreeDepth = 32;
 WindowFocus::Terminal terminalOfClass(const QByteArray& name)
 {
     // These send Control+Shift+C to the program as an interrupt as well.
-    static const QByteArrayList classic{"xterm", "uxterm", "urxvt", "rxvt", "aterm", "eterm", "st", "st-256color"};
-    static const QByteArrayList copying{
-        "kitty",          "alacritty",      "foot",           "footclient",    "wezterm",
-        "konsole",        "yakuake",        "gnome-terminal", "gnome-terminal-server",
-        "mate-terminal",  "xfce4-terminal", "lxterminal",     "qterminal",     "terminator",
-        "tilix",          "guake",          "tilda",          "sakura",        "terminology",
-        "cool-retro-term", "kgx",           "ptyxis",         "termite",       "contour",
-        "ghostty"};
+    static const QByteArrayList classic{"xterm", "uxterm", "urxvt", "rxvt",
+                                        "aterm", "eterm",  "st",    "st-256color"};
+    static const QByteArrayList copying{"kitty",         "alacritty",       "foot",
+                                        "footclient",    "wezterm",         "konsole",
+                                        "yakuake",       "gnome-terminal",  "gnome-terminal-server",
+                                        "mate-terminal", "xfce4-terminal",  "lxterminal",
+                                        "qterminal",     "terminator",      "tilix",
+                                        "guake",         "tilda",           "sakura",
+                                        "terminology",   "cool-retro-term", "kgx",
+                                        "ptyxis",        "termite",         "contour",
+                                        "ghostty"};
     const QByteArray lower = name.toLower();
     if (classic.contains(lower))
         return WindowFocus::Terminal::CopiesBySelecting;
@@ -189,7 +192,8 @@ std::optional<std::uint32_t> X11WindowFocus::processOf(xcb_window_t window) cons
 {
     xcb_connection_t* c = m_connection->get();
     const XcbPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, m_connection->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        c, xcb_get_property(c, 0, window, m_connection->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
     m_connection->dispatchQueuedSoon();
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return std::nullopt;

@@ -10,7 +10,8 @@ namespace quenza::test {
 
 // The focused program copies `text` to the clipboard on the next turn of the event loop after
 // it receives copy keys (either combination).
-inline void copyOnCopyKeys(FakeKeyboard& keyboard, FakeEventPump& pump, FakeClipboard& clipboard, const QString& text)
+inline void copyOnCopyKeys(FakeKeyboard& keyboard, FakeEventPump& pump, FakeClipboard& clipboard,
+                           const QString& text)
 {
     keyboard.onCopy = [&pump, &clipboard, text] {
         pump.onRun = [&pump, &clipboard, text] {

@@ -43,8 +43,10 @@ bool DesktopProgram::start(const QString& program, const QStringList& arguments,
     if (!m_process.waitForStarted(10000))
         return false;
     const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired() && (owner == WindowOwner::AnyProcess || m_process.state() == QProcess::Running)) {
-        QStringList search{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible")};
+    while (!deadline.hasExpired() &&
+           (owner == WindowOwner::AnyProcess || m_process.state() == QProcess::Running)) {
+        QStringList search{QStringLiteral("search"), QStringLiteral("--all"),
+                           QStringLiteral("--onlyvisible")};
         if (owner == WindowOwner::StartedProcess)
             search << QStringLiteral("--pid") << QString::number(m_process.processId());
         search << QStringLiteral("--class") << windowClass; // the pattern comes last
@@ -123,14 +125,15 @@ QRect DesktopProgram::geometry() const
 
 QString DesktopProgram::title() const
 {
-    return QString::fromUtf8(xdotoolOutput({QStringLiteral("getwindowname"), m_window}).value_or(QByteArray()))
+    return QString::fromUtf8(
+               xdotoolOutput({QStringLiteral("getwindowname"), m_window}).value_or(QByteArray()))
         .trimmed();
 }
 
 bool DesktopProgram::moveTo(int x, int y)
 {
-    return xdotoolOutput({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_window, QString::number(x),
-                          QString::number(y)})
+    return xdotoolOutput({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_window,
+                          QString::number(x), QString::number(y)})
         .has_value();
 }
 
@@ -140,8 +143,8 @@ namespace quenza::test {
 
 bool DesktopProgram::resize(int width, int height)
 {
-    return xdotoolOutput({QStringLiteral("windowsize"), QStringLiteral("--sync"), m_window, QString::number(width),
-                          QString::number(height)})
+    return xdotoolOutput({QStringLiteral("windowsize"), QStringLiteral("--sync"), m_window,
+                          QString::number(width), QString::number(height)})
         .has_value();
 }
 

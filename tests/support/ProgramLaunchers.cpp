@@ -16,8 +16,8 @@ bool installed(const char* program)
 bool startGtk3Entry(DesktopProgram& entry, const QString& text)
 {
     return entry.start(QStringLiteral("zenity"),
-                       {QStringLiteral("--entry"), QStringLiteral("--title=entry"), QStringLiteral("--text=Words"),
-                        QStringLiteral("--entry-text=") + text},
+                       {QStringLiteral("--entry"), QStringLiteral("--title=entry"),
+                        QStringLiteral("--text=Words"), QStringLiteral("--entry-text=") + text},
                        QStringLiteral("zenity"));
 }
 
@@ -26,7 +26,8 @@ bool startGtk4Editor(DesktopProgram& editor, const QString& file)
     editor.environment().insert(QStringLiteral("GSK_RENDERER"), QStringLiteral("cairo"));
     editor.environment().insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("x11"));
     return editor.start(QStringLiteral("gnome-text-editor"), {QStringLiteral("--standalone"), file},
-                        QStringLiteral("gnome-text-editor"), DesktopProgram::WindowOwner::StartedProcess, 60000) &&
+                        QStringLiteral("gnome-text-editor"), DesktopProgram::WindowOwner::StartedProcess,
+                        60000) &&
            editor.resize(520, 300) && editor.moveTo(500, 300);
 }
 
@@ -69,9 +70,10 @@ bool startFirefox(DesktopProgram& browser, const QString& page)
     if (geteuid() == 0)
         browser.environment().insert(QStringLiteral("MOZ_DISABLE_CONTENT_SANDBOX"), QStringLiteral("1"));
     return browser.start(QStringLiteral("firefox-esr"),
-                         {QStringLiteral("--no-remote"), QStringLiteral("--new-instance"), QStringLiteral("--profile"),
-                          browser.profile(), QStringLiteral("--width"), QStringLiteral("900"),
-                          QStringLiteral("--height"), QStringLiteral("600"), QUrl::fromLocalFile(page).toString()},
+                         {QStringLiteral("--no-remote"), QStringLiteral("--new-instance"),
+                          QStringLiteral("--profile"), browser.profile(), QStringLiteral("--width"),
+                          QStringLiteral("900"), QStringLiteral("--height"), QStringLiteral("600"),
+                          QUrl::fromLocalFile(page).toString()},
                          QStringLiteral("firefox"), DesktopProgram::WindowOwner::StartedProcess, 90000);
 }
 
@@ -79,11 +81,12 @@ bool startWriter(DesktopProgram& writer)
 {
     writer.environment().insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("gtk3"));
     // soffice is a launcher script: the window belongs to the program it starts.
-    return writer.start(QStringLiteral("soffice"),
-                        {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(writer.profile()).toString(),
-                         QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
-                         QStringLiteral("--writer")},
-                        QStringLiteral("libreoffice-writer"), DesktopProgram::WindowOwner::AnyProcess, 90000);
+    return writer.start(
+        QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(writer.profile()).toString(),
+         QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
+         QStringLiteral("--writer")},
+        QStringLiteral("libreoffice-writer"), DesktopProgram::WindowOwner::AnyProcess, 90000);
 }
 
 } // namespace quenza::test::ProgramLaunchers

@@ -74,10 +74,11 @@ TEST(AccessibilitySetting, CapturesLeaveTheStoredSettingAsTheUserHasIt)
 
         ASSERT_EQ(app.command(QStringLiteral("select-view 5 4")), "ok");
         NotingPump pump(real.pump);
-        const DesktopPorts ports{real.accessibility, real.clipboard, real.keyboard, real.focus, pump, real.primary};
+        const DesktopPorts ports{real.accessibility, real.clipboard, real.keyboard,
+                                 real.focus,         pump,           real.primary};
         Selection selection;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (selection = SelectionService::capture(ports)).text == u"only"; },
-                                    5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (selection = SelectionService::capture(ports)).text == u"only"; }, 5000));
         EXPECT_EQ(selection.focusedEditable, false);
         pump.waits.clear();
         selection = SelectionService::capture(ports);

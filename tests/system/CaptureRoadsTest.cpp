@@ -3,11 +3,11 @@
 #include "system/SelectionService.h"
 #include "system/TextInsertionService.h"
 
+#include "support/CopyingProgram.h"
 #include "support/FakeAccessibility.h"
 #include "support/FakeAccessibleElement.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeEventPump.h"
-#include "support/CopyingProgram.h"
 #include "support/FakeKeyboard.h"
 #include "support/QtPrinters.h"
 
@@ -171,9 +171,12 @@ TEST_P(WindowRelativeRects, AreMovedByTheFocusedWindowsPosition)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowRelativeRects,
     testing::Values(
-        WindowRectCase{"insideTheWindowStays", {420, 330, 40, 16}, QRectF(400, 300, 600, 400), {420, 330, 40, 16}},
-        WindowRectCase{"windowRelativeIsMoved", {20, 30, 40, 16}, QRectF(400, 300, 600, 400), {420, 330, 40, 16}},
-        WindowRectCase{"fitsNeitherWayStays", {1500, 30, 40, 16}, QRectF(400, 300, 600, 400), {1500, 30, 40, 16}},
+        WindowRectCase{
+            "insideTheWindowStays", {420, 330, 40, 16}, QRectF(400, 300, 600, 400), {420, 330, 40, 16}},
+        WindowRectCase{
+            "windowRelativeIsMoved", {20, 30, 40, 16}, QRectF(400, 300, 600, 400), {420, 330, 40, 16}},
+        WindowRectCase{
+            "fitsNeitherWayStays", {1500, 30, 40, 16}, QRectF(400, 300, 600, 400), {1500, 30, 40, 16}},
         WindowRectCase{"unknownWindowStays", {20, 30, 40, 16}, std::nullopt, {20, 30, 40, 16}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -264,7 +267,8 @@ TEST_P(TerminalCopy, NeverSendsControlC)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TerminalCopy,
     testing::Values(TerminalCase{"accessibleRole", Terminal::None, true, "terminal copy"},
-                    TerminalCase{"copyingTerminalClass", Terminal::CopiesWithControlShiftC, false, "terminal copy"},
+                    TerminalCase{"copyingTerminalClass", Terminal::CopiesWithControlShiftC, false,
+                                 "terminal copy"},
                     TerminalCase{"classicTerminalClass", Terminal::CopiesBySelecting, false, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace quenza {
 namespace {
 
@@ -29,7 +28,8 @@ bool windowManagerRuns()
 
 QString focusedWindow()
 {
-    return QString::fromLatin1(xdotoolOutput({QStringLiteral("getwindowfocus")}).value_or(QByteArray()).trimmed());
+    return QString::fromLatin1(
+        xdotoolOutput({QStringLiteral("getwindowfocus")}).value_or(QByteArray()).trimmed());
 }
 
 // Whether the focus is on the window or inside it (toolkits focus a child at times).
@@ -39,8 +39,10 @@ bool focusIsIn(const QString& window)
     if (focused == window)
         return true;
     // The focus may sit on the window manager's frame or a child: compare the windows' pids.
-    const QByteArray focusedPid = xdotoolOutput({QStringLiteral("getwindowpid"), focused}).value_or("?").trimmed();
-    const QByteArray windowPid = xdotoolOutput({QStringLiteral("getwindowpid"), window}).value_or("!").trimmed();
+    const QByteArray focusedPid =
+        xdotoolOutput({QStringLiteral("getwindowpid"), focused}).value_or("?").trimmed();
+    const QByteArray windowPid =
+        xdotoolOutput({QStringLiteral("getwindowpid"), window}).value_or("!").trimmed();
     return focusedPid == windowPid;
 }
 
@@ -83,7 +85,8 @@ protected:
         showPanel(panel);
         EXPECT_TRUE(focus.returnFocusFromThisApplication());
         panel.hide();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return focusIsIn(program.window()); }, 3000)) << focusedWindow().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focusIsIn(program.window()); }, 3000))
+            << focusedWindow().toStdString();
 
         // The user clicked into another program while the panel showed: it keeps the focus.
         test::TextAppProcess other;
@@ -123,8 +126,8 @@ TEST_F(FocusReturn, WithAWindowManager)
             openbox.kill();
         openbox.waitForFinished(3000);
         // It leaves its properties on the root window: the next test must not see a manager.
-        (void)QProcess::execute(QStringLiteral("xprop"),
-                                {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("_NET_SUPPORTED")});
+        (void)QProcess::execute(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"),
+                                                          QStringLiteral("_NET_SUPPORTED")});
     }
 }
 

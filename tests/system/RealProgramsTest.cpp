@@ -11,20 +11,19 @@
 #include "system/linux/LinuxDesktop.h"
 
 #include "support/DesktopProgram.h"
-#include "support/ProgramLaunchers.h"
 #include "support/LogCapture.h"
+#include "support/ProgramLaunchers.h"
 #include "support/QtPrinters.h"
 #include "support/TextAppProcess.h"
 
-#include <QDir>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 
 namespace quenza {
 namespace {
@@ -62,7 +61,8 @@ protected:
         QLoggingCategory::setFilterRules(QStringLiteral(QUENZA_APP_ID ".selection.debug=true"));
         // As after the onboarding's permission step; programs started later see it switched on.
         ASSERT_TRUE(PermissionsManager::requestAccessibilityTrust());
-        ASSERT_TRUE(hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier));
+        ASSERT_TRUE(
+            hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier));
         ASSERT_TRUE(monitor.start());
         hotKey.setOnTrigger([this] { onHotKey(); });
         monitor.setOnDoubleShift([this] { onHotKey(); });
@@ -80,13 +80,14 @@ protected:
         m_result.reset();
         log.clear();
         QProcess presser;
-        presser.start(QStringLiteral("xdotool"),
-                      trigger == Trigger::ControlAltQ
-                          ? QStringList{QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q"),
-                                        QStringLiteral("sleep"), QStringLiteral("0.08"), QStringLiteral("keyup"),
-                                        QStringLiteral("q"), QStringLiteral("alt"), QStringLiteral("ctrl")}
-                          : QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"),
-                                        QStringLiteral("shift"), QStringLiteral("shift")});
+        presser.start(
+            QStringLiteral("xdotool"),
+            trigger == Trigger::ControlAltQ
+                ? QStringList{QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q"),
+                              QStringLiteral("sleep"), QStringLiteral("0.08"), QStringLiteral("keyup"),
+                              QStringLiteral("q"), QStringLiteral("alt"), QStringLiteral("ctrl")}
+                : QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"),
+                              QStringLiteral("shift"), QStringLiteral("shift")});
         (void)QTest::qWaitFor([&] { return m_result.has_value(); }, 8000);
         presser.waitForFinished(5000);
         return m_result.value_or(Selection{});
@@ -135,7 +136,8 @@ protected:
     void insert(const QString& text)
     {
         TextInsertionService::insertViaPaste(text, ports);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return clipboardOwner.clipboardDigest() == clipboardBefore; }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return clipboardOwner.clipboardDigest() == clipboardBefore; }, 5000));
     }
 
     LinuxDesktop desktop;
@@ -176,13 +178,14 @@ TEST_F(RealPrograms, Gtk3EntryAndTextView)
     const QString file = entry.profile() + QStringLiteral("/words.txt");
     ASSERT_TRUE(writeFile(file, "Read only words here"));
     DesktopProgram view;
-    ASSERT_TRUE(view.start(QStringLiteral("zenity"),
-                           {QStringLiteral("--text-info"), QStringLiteral("--title=view"),
-                            QStringLiteral("--filename=") + file},
-                           QStringLiteral("zenity")));
+    ASSERT_TRUE(view.start(
+        QStringLiteral("zenity"),
+        {QStringLiteral("--text-info"), QStringLiteral("--title=view"), QStringLiteral("--filename=") + file},
+        QStringLiteral("zenity")));
     ASSERT_TRUE(view.focus());
-    ASSERT_TRUE(keys({QStringLiteral("mousemove"), QStringLiteral("--window"), view.window(), QStringLiteral("60"),
-                      QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(
+        keys({QStringLiteral("mousemove"), QStringLiteral("--window"), view.window(), QStringLiteral("60"),
+              QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QTest::qWait(300);
     expectCapture(view, QStringLiteral("Read only words here"), false, QStringLiteral("direct"));
@@ -200,16 +203,17 @@ TEST_F(RealPrograms, TerminalIsNeverInterrupted)
                                           "while :; do read line && echo \"$line\" >> %2; done")
                                .arg(interrupts, typed);
     ASSERT_TRUE(terminal.start(QStringLiteral("xterm"),
-                               {QStringLiteral("-geometry"), QStringLiteral("80x10+200+150"), QStringLiteral("-e"),
-                                QStringLiteral("sh"), QStringLiteral("-c"), script},
+                               {QStringLiteral("-geometry"), QStringLiteral("80x10+200+150"),
+                                QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"), script},
                                QStringLiteral("xterm")));
     ASSERT_TRUE(terminal.focus());
     QTest::qWait(300);
 
     // Highlighting the first line puts it on PRIMARY, xterm's own copy.
-    ASSERT_TRUE(keys({QStringLiteral("mousemove"), QStringLiteral("--window"), terminal.window(), QStringLiteral("30"),
-                      QStringLiteral("8"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
-                      QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")}));
+    ASSERT_TRUE(
+        keys({QStringLiteral("mousemove"), QStringLiteral("--window"), terminal.window(),
+              QStringLiteral("30"), QStringLiteral("8"), QStringLiteral("click"), QStringLiteral("--repeat"),
+              QStringLiteral("3"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")}));
     QTest::qWait(300);
     for (const Trigger trigger : {Trigger::ControlAltQ, Trigger::DoubleShift}) {
         const Selection selection = captureBy(trigger);

@@ -1,10 +1,10 @@
 #include "system/SelectionService.h"
 
+#include "support/CopyingProgram.h"
 #include "support/FakeAccessibility.h"
 #include "support/FakeAccessibleElement.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeEventPump.h"
-#include "support/CopyingProgram.h"
 #include "support/FakeKeyboard.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
