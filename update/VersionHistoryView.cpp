@@ -8,6 +8,7 @@
 #include "update/FeedReply.h"
 #include "update/ReleaseNotesWebView.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -222,6 +223,14 @@ void VersionHistoryView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     load();
+}
+
+void VersionHistoryView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The placeholder's colour is its own, so it does not follow a theme change by itself.
+    if (event->type() == QEvent::PaletteChange)
+        PanelStyle::setTextColor(*m_placeholder, PanelStyle::secondary(palette()));
 }
 
 void VersionHistoryView::hideEvent(QHideEvent* event)

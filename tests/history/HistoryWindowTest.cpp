@@ -149,6 +149,29 @@ TEST_F(HistoryWindowTest, UnknownLanguageTextsShowAutoAndChinese)
                                             Language(L::english).displayName()));
 }
 
+// The abbreviated date (the month as a word or the locale's own date, no weekday) and the short
+// time without seconds.
+TEST(HistoryRowDate, AbbreviatedDateAndShortTimeOfTheLocale)
+{
+    const QLocale saved;
+    const QDateTime date(QDate(2025, 6, 2), QTime(14, 5, 33));
+    const struct {
+        QLocale locale;
+        QString text;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Jun 2, 2025 2:05 PM")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("2 Jun 2025 14:05")},
+        {QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("2025年6月2日 14:05")},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("2. Juni 2025 14:05")},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(HistoryRowDelegate::dateText(date), c.text) << c.locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
+    EXPECT_TRUE(HistoryRowDelegate::dateText(QDateTime()).isEmpty());
+}
+
 TEST_F(HistoryWindowTest, DeletingTheLastMatchShowsNoResultsWhileOthersRemain)
 {
     insertTexts(

@@ -2,6 +2,7 @@
 #include "UpdateFeed.h"
 #include "support/LocalHttpServer.h"
 #include "ui/EmptyStateView.h"
+#include "ui/PanelStyle.h"
 #include "update/ReleaseNotesWebView.h"
 #include "update/VersionHistoryView.h"
 #include "update/VersionHistoryWindowController.h"
@@ -213,6 +214,23 @@ TEST_F(VersionHistoryTest, ALaterGoodLoadClearsAnEarlierError)
     EXPECT_EQ(view.entries().size(), 1);
     EXPECT_FALSE(view.error().has_value());
     EXPECT_EQ(view.detail(), Detail::placeholder);
+}
+
+// Switching to the dark theme with the window open keeps the placeholder readable.
+TEST_F(VersionHistoryTest, ThePlaceholderFollowsAThemeChange)
+{
+    serveFeed({{QStringLiteral("1.0.0"), QString(), QString()}});
+    VersionHistoryView& view = openLoaded();
+    ASSERT_EQ(view.detail(), Detail::placeholder);
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    const QColor shown = view.placeholder()->palette().color(QPalette::WindowText);
+    QApplication::setPalette(light);
+    EXPECT_EQ(shown, PanelStyle::secondary(dark));
 }
 
 TEST(ReleaseNotesWebView, FollowsRedirectsAndReadsTheHeadersCharset)
