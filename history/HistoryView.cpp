@@ -26,10 +26,11 @@ namespace quenza {
 
 namespace {
 
-// Spaces and tabs only: a line break typed into the query stays part of it.
+// Spaces (the full-width one of an input method too) and tabs only: a line break typed into the
+// query stays part of it.
 QString trimmedQuery(const QString& query)
 {
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
     qsizetype begin = 0;
     qsizetype end = query.size();
     while (begin < end && blank(query.at(begin)))

@@ -121,6 +121,9 @@ TEST_F(HistoryWindowTest, QueryIsTrimmedOfSpacesAndTabsOnly)
         {QStringLiteral("apple"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
         {QStringLiteral(" apple"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
         {QStringLiteral("\tapple \t"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
+        // The full-width space of a Chinese or Japanese input method, and a no-break space.
+        {QStringLiteral("\u3000apple\u3000"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
+        {QStringLiteral("\u00a0apple"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
         {QStringLiteral("   "),
          {QStringLiteral("apple\njuice"), QStringLiteral("pear"), QStringLiteral("apple pie")}},
         {QStringLiteral("PEAR"), {QStringLiteral("pear")}},
