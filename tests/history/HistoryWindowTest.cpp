@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -226,6 +227,52 @@ TEST_F(HistoryWindowTest, CopyButtonAndMenuCopyTheStoredTexts)
     EXPECT_EQ(clipboard.changes, 1u) << "a click beside the button copies nothing";
     view.copySource(view.model()->entry(0));
     EXPECT_EQ(clipboard.text(), QStringLiteral("  Good morning"));
+}
+
+// The translation under the pointer is selectable text; the row's menu still opens over it.
+TEST_F(HistoryWindowTest, TheTranslationUnderThePointerIsSelectable)
+{
+    insertTexts({{QStringLiteral("Good morning"), QStringLiteral("早上好")},
+                 {QStringLiteral("Good night"), QStringLiteral("晚安")}});
+    HistoryView& view = open();
+    QListView* list = view.list();
+    auto selectable = [&]() -> QLabel* {
+        for (auto* label : list->viewport()->findChildren<QLabel*>(QStringLiteral("translation")))
+            if (label->isVisible())
+                return label;
+        return nullptr;
+    };
+    view.searchField()->setFocus();
+    ASSERT_TRUE(view.searchField()->hasFocus());
+    for (int row : {0, 1, 0}) {
+        const QRect rect = HistoryRowDelegate::translationRect(list->visualRect(view.model()->index(row)),
+                                                               view.model()->entry(row));
+        QTest::mouseMove(list->viewport(), rect.center());
+        QLabel* label = selectable();
+        ASSERT_NE(label, nullptr) << row;
+        EXPECT_EQ(label->text(), view.model()->entry(row).translation);
+        EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_EQ(label->geometry(), rect);
+        int shown = 0;
+        for (auto* other : list->viewport()->findChildren<QLabel*>(QStringLiteral("translation")))
+            shown += other->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, 1) << "only the row under the pointer";
+        EXPECT_TRUE(view.searchField()->hasFocus()) << "typing still goes to the search";
+    }
+    // A click takes the focus, for Control-C on a part.
+    QTest::mouseClick(selectable(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(selectable()->hasFocus());
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2), selectable()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(selectable(), &rightClick);
+    auto* menu = view.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr) << "the row's menu opens over the translation";
+    menu->close();
+    // A new list (a search) takes the selectable text away with the old rows.
+    type(QStringLiteral("night"));
+    EXPECT_EQ(selectable(), nullptr);
+    QTest::mouseMove(list->viewport(), list->visualRect(view.model()->index(0)).center());
+    ASSERT_NE(selectable(), nullptr);
+    EXPECT_EQ(selectable()->text(), QStringLiteral("晚安"));
 }
 
 TEST_F(HistoryWindowTest, ClearEmptiesTheHistory)

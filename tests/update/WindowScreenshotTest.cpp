@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -98,6 +99,10 @@ TEST_P(HistoryShots, Rows)
     controller.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.window()));
     save(*controller.window(), QStringLiteral("history-rows"));
+    // The pointer on the long row: its translation turns into selectable text in the same place.
+    QListView* list = controller.view()->list();
+    QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(2, 0)).center());
+    save(*controller.window(), QStringLiteral("history-rows-pointer"));
 }
 
 TEST_P(HistoryShots, Empty)
