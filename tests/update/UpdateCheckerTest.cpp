@@ -190,6 +190,9 @@ TEST_F(UpdateCheckerTest, TheUpdateWindowShowsTheVersionAndItsNotesAndDownloadOp
     checker->checkForUpdates();
     ASSERT_TRUE(waitForCheck(2));
     EXPECT_FALSE(window->notesView()->isVisibleTo(window));
+    // The text stays together at the top instead of spreading over the room the notes had.
+    EXPECT_LE(window->summary()->geometry().top() - window->headline()->geometry().bottom(), 16);
+    EXPECT_LT(window->height(), 200);
     window->downloadButton()->click();
     EXPECT_EQ(opened.last(), QUrl(QStringLiteral("https://quenza.app")));
 }

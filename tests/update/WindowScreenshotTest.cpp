@@ -158,6 +158,18 @@ TEST_P(WindowScreenshotTest, UpdateWindow)
     save(*window, QStringLiteral("update-window"));
 }
 
+TEST_P(WindowScreenshotTest, UpdateWindowWithoutNotes)
+{
+    server.enqueue(LocalHttpServer::Reply(200).body(updateFeed({{QStringLiteral("1.2.0"), QString(), QString()}})));
+    UpdateGentleReminders reminders([] {});
+    UpdateChecker checker(network, server.url(QStringLiteral("dist/appcast.xml")), {}, reminders);
+    QSignalSpy done(&checker, &UpdateChecker::checkFinished);
+    checker.checkForUpdates();
+    ASSERT_TRUE(done.wait(5000));
+    ASSERT_NE(checker.updateWindow(), nullptr);
+    save(*checker.updateWindow(), QStringLiteral("update-window-no-notes"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, HistoryShots, ::testing::Values("light", "dark"));
 INSTANTIATE_TEST_SUITE_P(Themes, WindowScreenshotTest, ::testing::Values("light", "dark"));
 
