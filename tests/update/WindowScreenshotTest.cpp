@@ -158,6 +158,16 @@ TEST_P(WindowScreenshotTest, UpdateWindow)
     save(*window, QStringLiteral("update-window"));
 }
 
+TEST_P(WindowScreenshotTest, VersionHistoryError)
+{
+    VersionHistoryWindowController controller(
+        network,
+        QUrl(QStringLiteral("http://127.0.0.1:%1/dist/appcast.xml").arg(LocalHttpServer::refusingPort())));
+    controller.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.view()->isLoading(); }, 5000));
+    save(*controller.window(), QStringLiteral("version-history-error"));
+}
+
 TEST_P(WindowScreenshotTest, UpdateWindowWithoutNotes)
 {
     server.enqueue(LocalHttpServer::Reply(200).body(updateFeed({{QStringLiteral("1.2.0"), QString(), QString()}})));
