@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 
 namespace quenza {
 
@@ -159,6 +160,16 @@ VersionHistoryView::Detail VersionHistoryView::detail() const
     return Detail::placeholder;
 }
 
+QString VersionHistoryView::shownDate(const QString& date)
+{
+    constexpr int kCharacters = 16;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, date);
+    int count = 0;
+    while (count < kCharacters && characters.toNextBoundary() >= 0)
+        ++count;
+    return count < kCharacters ? date : date.left(characters.position());
+}
+
 void VersionHistoryView::load()
 {
     m_loading = true;
@@ -192,7 +203,7 @@ void VersionHistoryView::fillList()
     for (const AppcastEntry& entry : m_entries) {
         auto* item = new QListWidgetItem(entry.version, m_list);
         item->setData(kIdRole, entry.id);
-        item->setData(kDateRole, entry.date.left(16));
+        item->setData(kDateRole, shownDate(entry.date));
         item->setToolTip(entry.date);
     }
     if (!m_entries.isEmpty())

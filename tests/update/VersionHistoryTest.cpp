@@ -233,6 +233,24 @@ TEST_F(VersionHistoryTest, ThePlaceholderFollowsAThemeChange)
     EXPECT_EQ(shown, PanelStyle::secondary(dark));
 }
 
+TEST(VersionHistoryDate, FirstSixteenCharactersAsAReaderCountsThem)
+{
+    const struct {
+        QString date;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("Mon, 02 Jun 2025 10:00:00 +0000"), QStringLiteral("Mon, 02 Jun 2025")},
+        {QStringLiteral("Mon, 02 Jun 2025"), QStringLiteral("Mon, 02 Jun 2025")},
+        {QStringLiteral("2 Jun 2025"), QStringLiteral("2 Jun 2025")},
+        {QString(), QString()},
+        // A decomposed accent belongs to its letter; an emoji is one character, not two halves.
+        {QStringLiteral("Mie\u0301, 04 Jun 2025 10:00"), QStringLiteral("Mie\u0301, 04 Jun 2025")},
+        {QStringLiteral("\U0001F680 1, 04 Jun 2025 10:00"), QStringLiteral("\U0001F680 1, 04 Jun 2025")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VersionHistoryView::shownDate(c.date), c.shown) << c.date.toStdString();
+}
+
 TEST(ReleaseNotesWebView, FollowsRedirectsAndReadsTheHeadersCharset)
 {
     LocalHttpServer server;
