@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,10 +82,15 @@ QString HistoryRowDelegate::dateText(const QDateTime& date)
         return {};
     const QLocale locale;
     const QDateTime local = date.toLocalTime();
+    // The abbreviated date: the long form without the weekday, the month abbreviated where the
+    // locale spells it out ("Jun 2, 2025", "2025年6月2日"); Qt has no medium style of its own.
+    static const QRegularExpression weekday(QStringLiteral("^dddd[,，、\\s]*|[,，、\\s]*dddd"));
+    QString dateFormat = locale.dateFormat(QLocale::LongFormat).remove(weekday);
+    dateFormat.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
     // The short time format of some locales carries seconds; a history row does not need them.
     static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
     const QString timeFormat = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
-    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+    return locale.toString(local.date(), dateFormat.trimmed()) + QLatin1Char(' ') +
            locale.toString(local.time(), timeFormat);
 }
 
@@ -93,6 +99,61 @@ QRect HistoryRowDelegate::copyButtonRect(const QRect& rowRect)
     const int lineHeight = firstLineHeight();
     return QRect(rowRect.right() - kHorizontalPadding - kCopySide + 1,
                  rowRect.top() + kVerticalPadding + (lineHeight - kCopySide) / 2, kCopySide, kCopySide);
+}
+
+QRect HistoryRowDelegate::translationRect(const QRect& rowRect, const HistoryEntry& entry)
+{
+    const int width = textWidth(rowRect);
+    const QFont callout = PanelStyle::font(TextStyle::callout);
+    const int lineSpacing = QFontMetrics(callout).lineSpacing();
+    const auto sourceLines = wrappedLines(entry.sourceText, callout, width, kSourceLines).size();
+    const auto translationLines = wrappedLines(entry.translation, callout, width, kTranslationLines).size();
+    const int top = rowRect.top() + kVerticalPadding + firstLineHeight() + kSpacing +
+                    static_cast<int>(sourceLines) * lineSpacing + kSpacing;
+    return QRect(rowRect.left() + kHorizontalPadding, top, width, static_cast<int>(translationLines) * lineSpacing);
+}
+
+QWidget* HistoryRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                          const QModelIndex&) const
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("translation"));
+    label->setFont(PanelStyle::font(TextStyle::callout));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The pointer passing by must not take the focus from the search field; a click does (eventFilter).
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(false);
+    // The row's own menu (copy, delete) also opens over the translation.
+    label->setContextMenuPolicy(Qt::NoContextMenu);
+    PanelStyle::setTextColor(*label, PanelStyle::primary(option.palette));
+    return label;
+}
+
+void HistoryRowDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                              const QModelIndex& index) const
+{
+    const auto entry = index.data(HistoryListModel::EntryRole).value<HistoryEntry>();
+    editor->setGeometry(translationRect(option.rect, entry));
+    // The lines as the row draws them at its width, so nothing moves when the pointer comes.
+    if (auto* label = qobject_cast<QLabel*>(editor))
+        label->setText(wrappedLines(entry.translation, label->font(), textWidth(option.rect), kTranslationLines)
+                           .join(QLatin1Char('\n')));
+}
+
+bool HistoryRowDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    // Focus for Control-C on a part of the translation chosen with the mouse.
+    if (event->type() == QEvent::MouseButtonPress)
+        if (auto* label = qobject_cast<QLabel*>(object))
+            label->setFocus(Qt::MouseFocusReason);
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void HistoryRowDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const
+{
+    // The stored history is not edited here.
 }
 
 QSize HistoryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -162,9 +223,13 @@ void HistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     y += kSpacing;
     painter->setPen(PanelStyle::primary(palette));
-    for (const QString& line : wrappedLines(entry.translation, callout, width, kTranslationLines)) {
-        painter->drawText(QRect(left, y, width, lineSpacing), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += lineSpacing;
+    // Under the pointer the selectable text shows the translation instead.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view || !view->isPersistentEditorOpen(index)) {
+        for (const QString& line : wrappedLines(entry.translation, callout, width, kTranslationLines)) {
+            painter->drawText(QRect(left, y, width, lineSpacing), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += lineSpacing;
+        }
     }
 
     // The inset list's separator between rows.

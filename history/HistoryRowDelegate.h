@@ -24,6 +24,15 @@ public:
     static QString dateText(const QDateTime& date);
     // Where the copy button of a row drawn in `rowRect` sits.
     static QRect copyButtonRect(const QRect& rowRect);
+    // Where the translation of `entry` is drawn in a row drawn in `rowRect`.
+    static QRect translationRect(const QRect& rowRect, const HistoryEntry& entry);
+
+    // The translation's selectable text, laid over the row the pointer is on (HistoryView opens it).
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -32,6 +41,9 @@ public:
                      const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 };
 
 } // namespace quenza

@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -26,10 +27,11 @@ namespace quenza {
 
 namespace {
 
-// Spaces and tabs only: a line break typed into the query stays part of it.
+// Spaces (the full-width one of an input method too) and tabs only: a line break typed into the
+// query stays part of it.
 QString trimmedQuery(const QString& query)
 {
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
     qsizetype begin = 0;
     qsizetype end = query.size();
     while (begin < end && blank(query.at(begin)))
@@ -183,8 +185,21 @@ bool HistoryView::eventFilter(QObject* watched, QEvent* event)
             m_list->viewport()->update(m_hoveredCopy);
         m_hoveredCopy =
             row.isValid() ? HistoryRowDelegate::copyButtonRect(row).adjusted(-2, -2, 2, 2) : QRect();
+        if (event->type() == QEvent::MouseMove)
+            makeSelectable(m_list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void HistoryView::makeSelectable(const QModelIndex& row)
+{
+    if (!row.isValid() || (row == m_selectableRow && m_list->isPersistentEditorOpen(row)))
+        return;
+    // A reset of the list has closed the editor of the row it was on already.
+    if (m_selectableRow.isValid())
+        m_list->closePersistentEditor(m_selectableRow);
+    m_selectableRow = row;
+    m_list->openPersistentEditor(row);
 }
 
 void HistoryView::changeEvent(QEvent* event)

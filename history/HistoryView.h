@@ -2,6 +2,7 @@
 
 #include "history/HistoryEntry.h"
 
+#include <QPersistentModelIndex>
 #include <QRect>
 #include <QWidget>
 
@@ -56,6 +57,8 @@ private:
     void applySearch(const QString& query);
     void updateContent();
     void applyColors();
+    // Lays the selectable translation over the row at `row` (none: over no row).
+    void makeSelectable(const QModelIndex& row);
 
     HistoryStore& m_store;
     Clipboard& m_clipboard;
@@ -71,6 +74,7 @@ private:
     HistoryRowDelegate* m_delegate;
     bool m_ready = false;
     QRect m_hoveredCopy;
+    QPersistentModelIndex m_selectableRow;
 };
 
 } // namespace quenza

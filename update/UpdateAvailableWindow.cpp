@@ -12,6 +12,13 @@
 
 namespace quenza {
 
+namespace {
+
+constexpr int kHeightWithNotes = 400;
+constexpr int kMinimumHeightWithNotes = 300;
+
+} // namespace
+
 UpdateAvailableWindow::UpdateAvailableWindow(QNetworkAccessManager& network, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -21,8 +28,8 @@ UpdateAvailableWindow::UpdateAvailableWindow(QNetworkAccessManager& network, QWi
 {
     //: title of the window that offers a new version
     setWindowTitle(tr("软件更新"));
-    resize(520, 400);
-    setMinimumSize(420, 300);
+    resize(520, kHeightWithNotes);
+    setMinimumSize(420, kMinimumHeightWithNotes);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 16);
     layout->setSpacing(8);
@@ -40,6 +47,8 @@ UpdateAvailableWindow::UpdateAvailableWindow(QNetworkAccessManager& network, QWi
     layout->addSpacing(4);
     layout->addWidget(m_notesTitle);
     layout->addWidget(m_notes, 1);
+    // Takes the notes' room when there are none, so the text stays at the top.
+    layout->addStretch(0);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -81,6 +90,14 @@ void UpdateAvailableWindow::showUpdate(const AppcastEntry& update, const QString
     const bool hasNotes = update.notesURL && ReleaseNotesWebView::isWebPage(*update.notesURL);
     m_notesTitle->setVisible(hasNotes);
     m_notes->setVisible(hasNotes);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setStretch(column->indexOf(m_notes) + 1, hasNotes ? 0 : 1);
+    // Without notes the window is only as tall as its text and buttons.
+    setMinimumHeight(hasNotes ? kMinimumHeightWithNotes : 0);
+    if (!hasNotes)
+        resize(width(), sizeHint().height());
+    else if (height() < kHeightWithNotes)
+        resize(width(), kHeightWithNotes);
     if (hasNotes)
         m_notes->setUrl(*update.notesURL);
     m_versionHistory->setVisible(offerVersionHistory);

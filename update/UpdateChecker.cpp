@@ -143,7 +143,7 @@ void UpdateChecker::onFeedFinished(QNetworkReply& reply)
                 //: a user-initiated update check found nothing newer
                 showNotice(tr("已是最新版本"),
                            //: %1 is the version running now
-                           tr("Quenza %1 是目前的最新版本。").arg(m_environment.currentVersion));
+                           tr("Quenza %1 是目前的最新版本。").arg(m_environment.currentVersion), false);
             }
         } else {
             const QString skipped = m_preferences.skippedVersion ? m_preferences.skippedVersion() : QString();
@@ -166,7 +166,7 @@ void UpdateChecker::fail(const QString& error)
     qCCritical(Log::app()).noquote() << QStringLiteral("updates: check failed: %1").arg(error);
     if (m_userInitiated) {
         //: a user-initiated update check failed; the error follows
-        showNotice(tr("检查更新失败"), error);
+        showNotice(tr("检查更新失败"), error, true);
     }
 }
 
@@ -202,17 +202,18 @@ void UpdateChecker::download()
         qCCritical(Log::app()).noquote() << QStringLiteral("updates: could not open %1").arg(page.toString());
 }
 
-void UpdateChecker::showNotice(const QString& title, const QString& text)
+void UpdateChecker::showNotice(const QString& title, const QString& text, bool failure)
 {
     if (!m_notice) {
         m_notice = std::make_unique<QMessageBox>();
-        m_notice->setIcon(QMessageBox::Information);
         //: title of the window that offers a new version
         m_notice->setWindowTitle(tr("软件更新"));
         //: closes the update check's notice
         m_notice->addButton(tr("好"), QMessageBox::AcceptRole);
         m_notice->setWindowModality(Qt::NonModal);
     }
+    // One notice window for both answers: a failure is not told with the sign of good news.
+    m_notice->setIcon(failure ? QMessageBox::Warning : QMessageBox::Information);
     m_notice->setText(title);
     m_notice->setInformativeText(text);
     m_notice->show();

@@ -97,7 +97,7 @@ private:
     void onFeedFinished(QNetworkReply& reply);
     void fail(const QString& error);
     void present(const AppcastEntry& update);
-    void showNotice(const QString& title, const QString& text);
+    void showNotice(const QString& title, const QString& text, bool failure);
     void download();
 
     QNetworkAccessManager& m_network;

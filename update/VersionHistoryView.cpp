@@ -8,6 +8,7 @@
 #include "update/FeedReply.h"
 #include "update/ReleaseNotesWebView.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 
 namespace quenza {
 
@@ -158,6 +160,16 @@ VersionHistoryView::Detail VersionHistoryView::detail() const
     return Detail::placeholder;
 }
 
+QString VersionHistoryView::shownDate(const QString& date)
+{
+    constexpr int kCharacters = 16;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, date);
+    int count = 0;
+    while (count < kCharacters && characters.toNextBoundary() >= 0)
+        ++count;
+    return count < kCharacters ? date : date.left(characters.position());
+}
+
 void VersionHistoryView::load()
 {
     m_loading = true;
@@ -191,7 +203,7 @@ void VersionHistoryView::fillList()
     for (const AppcastEntry& entry : m_entries) {
         auto* item = new QListWidgetItem(entry.version, m_list);
         item->setData(kIdRole, entry.id);
-        item->setData(kDateRole, entry.date.left(16));
+        item->setData(kDateRole, shownDate(entry.date));
         item->setToolTip(entry.date);
     }
     if (!m_entries.isEmpty())
@@ -222,6 +234,14 @@ void VersionHistoryView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     load();
+}
+
+void VersionHistoryView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The placeholder's colour is its own, so it does not follow a theme change by itself.
+    if (event->type() == QEvent::PaletteChange)
+        PanelStyle::setTextColor(*m_placeholder, PanelStyle::secondary(palette()));
 }
 
 void VersionHistoryView::hideEvent(QHideEvent* event)

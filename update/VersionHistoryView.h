@@ -41,6 +41,10 @@ public:
     bool isLoading() const { return m_loading; }
     Detail detail() const;
 
+    // What a version row shows of a feed date: its first 16 characters as a reader counts them
+    // (an accent or an emoji joined to its letter is one), the weekday and the date of an RFC 822 date.
+    static QString shownDate(const QString& date);
+
     // Downloads and parses the feed; the view calls it each time it is shown.
     void load();
 
@@ -55,6 +59,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void onFeedFinished(QNetworkReply& reply);

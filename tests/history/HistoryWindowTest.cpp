@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -121,6 +122,9 @@ TEST_F(HistoryWindowTest, QueryIsTrimmedOfSpacesAndTabsOnly)
         {QStringLiteral("apple"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
         {QStringLiteral(" apple"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
         {QStringLiteral("\tapple \t"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
+        // The full-width space of a Chinese or Japanese input method, and a no-break space.
+        {QStringLiteral("\u3000apple\u3000"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
+        {QStringLiteral("\u00a0apple"), {QStringLiteral("apple\njuice"), QStringLiteral("apple pie")}},
         {QStringLiteral("   "),
          {QStringLiteral("apple\njuice"), QStringLiteral("pear"), QStringLiteral("apple pie")}},
         {QStringLiteral("PEAR"), {QStringLiteral("pear")}},
@@ -147,6 +151,29 @@ TEST_F(HistoryWindowTest, UnknownLanguageTextsShowAutoAndChinese)
     EXPECT_EQ(HistoryRowDelegate::languagePair(entry),
               QStringLiteral("%1 → %2").arg(Language(L::japanese).displayName(),
                                             Language(L::english).displayName()));
+}
+
+// The abbreviated date (the month as a word or the locale's own date, no weekday) and the short
+// time without seconds.
+TEST(HistoryRowDate, AbbreviatedDateAndShortTimeOfTheLocale)
+{
+    const QLocale saved;
+    const QDateTime date(QDate(2025, 6, 2), QTime(14, 5, 33));
+    const struct {
+        QLocale locale;
+        QString text;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Jun 2, 2025 2:05 PM")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("2 Jun 2025 14:05")},
+        {QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("2025年6月2日 14:05")},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("2. Juni 2025 14:05")},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(HistoryRowDelegate::dateText(date), c.text) << c.locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
+    EXPECT_TRUE(HistoryRowDelegate::dateText(QDateTime()).isEmpty());
 }
 
 TEST_F(HistoryWindowTest, DeletingTheLastMatchShowsNoResultsWhileOthersRemain)
@@ -200,6 +227,52 @@ TEST_F(HistoryWindowTest, CopyButtonAndMenuCopyTheStoredTexts)
     EXPECT_EQ(clipboard.changes, 1u) << "a click beside the button copies nothing";
     view.copySource(view.model()->entry(0));
     EXPECT_EQ(clipboard.text(), QStringLiteral("  Good morning"));
+}
+
+// The translation under the pointer is selectable text; the row's menu still opens over it.
+TEST_F(HistoryWindowTest, TheTranslationUnderThePointerIsSelectable)
+{
+    insertTexts({{QStringLiteral("Good morning"), QStringLiteral("早上好")},
+                 {QStringLiteral("Good night"), QStringLiteral("晚安")}});
+    HistoryView& view = open();
+    QListView* list = view.list();
+    auto selectable = [&]() -> QLabel* {
+        for (auto* label : list->viewport()->findChildren<QLabel*>(QStringLiteral("translation")))
+            if (label->isVisible())
+                return label;
+        return nullptr;
+    };
+    view.searchField()->setFocus();
+    ASSERT_TRUE(view.searchField()->hasFocus());
+    for (int row : {0, 1, 0}) {
+        const QRect rect = HistoryRowDelegate::translationRect(list->visualRect(view.model()->index(row)),
+                                                               view.model()->entry(row));
+        QTest::mouseMove(list->viewport(), rect.center());
+        QLabel* label = selectable();
+        ASSERT_NE(label, nullptr) << row;
+        EXPECT_EQ(label->text(), view.model()->entry(row).translation);
+        EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_EQ(label->geometry(), rect);
+        int shown = 0;
+        for (auto* other : list->viewport()->findChildren<QLabel*>(QStringLiteral("translation")))
+            shown += other->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, 1) << "only the row under the pointer";
+        EXPECT_TRUE(view.searchField()->hasFocus()) << "typing still goes to the search";
+    }
+    // A click takes the focus, for Control-C on a part.
+    QTest::mouseClick(selectable(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(selectable()->hasFocus());
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2), selectable()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(selectable(), &rightClick);
+    auto* menu = view.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr) << "the row's menu opens over the translation";
+    menu->close();
+    // A new list (a search) takes the selectable text away with the old rows.
+    type(QStringLiteral("night"));
+    EXPECT_EQ(selectable(), nullptr);
+    QTest::mouseMove(list->viewport(), list->visualRect(view.model()->index(0)).center());
+    ASSERT_NE(selectable(), nullptr);
+    EXPECT_EQ(selectable()->text(), QStringLiteral("晚安"));
 }
 
 TEST_F(HistoryWindowTest, ClearEmptiesTheHistory)

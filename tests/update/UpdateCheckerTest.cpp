@@ -190,6 +190,9 @@ TEST_F(UpdateCheckerTest, TheUpdateWindowShowsTheVersionAndItsNotesAndDownloadOp
     checker->checkForUpdates();
     ASSERT_TRUE(waitForCheck(2));
     EXPECT_FALSE(window->notesView()->isVisibleTo(window));
+    // The text stays together at the top instead of spreading over the room the notes had.
+    EXPECT_LE(window->summary()->geometry().top() - window->headline()->geometry().bottom(), 16);
+    EXPECT_LT(window->height(), 200);
     window->downloadButton()->click();
     EXPECT_EQ(opened.last(), QUrl(QStringLiteral("https://quenza.app")));
 }
@@ -322,6 +325,7 @@ TEST_F(UpdateCheckerTest, AFailedUserCheckShowsTheErrorAndAFailedScheduledOneOnl
     ASSERT_TRUE(waitForCheck(2));
     EXPECT_EQ(noticeText(), QStringLiteral("检查更新失败"));
     EXPECT_FALSE(checker->notice()->informativeText().isEmpty());
+    EXPECT_EQ(checker->notice()->icon(), QMessageBox::Warning);
 
     checker->notice()->hide();
     serveFeed({});
@@ -329,6 +333,14 @@ TEST_F(UpdateCheckerTest, AFailedUserCheckShowsTheErrorAndAFailedScheduledOneOnl
     ASSERT_TRUE(waitForCheck(3));
     EXPECT_EQ(noticeText(), QStringLiteral("检查更新失败"));
     EXPECT_EQ(checker->notice()->informativeText(), QStringLiteral("更新信息无法读取。"));
+
+    // The same notice then says the program is up to date, without the failure's sign.
+    checker->notice()->hide();
+    serveVersions({QStringLiteral("1.0.0")});
+    checker->checkForUpdates();
+    ASSERT_TRUE(waitForCheck(4));
+    EXPECT_EQ(noticeText(), QStringLiteral("已是最新版本"));
+    EXPECT_EQ(checker->notice()->icon(), QMessageBox::Information);
 }
 
 TEST_F(UpdateCheckerTest, ARefusedConnectionFailsAUserCheckWithTheSystemsText)

@@ -2,6 +2,7 @@
 #include "UpdateFeed.h"
 #include "support/LocalHttpServer.h"
 #include "ui/EmptyStateView.h"
+#include "ui/PanelStyle.h"
 #include "update/ReleaseNotesWebView.h"
 #include "update/VersionHistoryView.h"
 #include "update/VersionHistoryWindowController.h"
@@ -213,6 +214,41 @@ TEST_F(VersionHistoryTest, ALaterGoodLoadClearsAnEarlierError)
     EXPECT_EQ(view.entries().size(), 1);
     EXPECT_FALSE(view.error().has_value());
     EXPECT_EQ(view.detail(), Detail::placeholder);
+}
+
+// Switching to the dark theme with the window open keeps the placeholder readable.
+TEST_F(VersionHistoryTest, ThePlaceholderFollowsAThemeChange)
+{
+    serveFeed({{QStringLiteral("1.0.0"), QString(), QString()}});
+    VersionHistoryView& view = openLoaded();
+    ASSERT_EQ(view.detail(), Detail::placeholder);
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    const QColor shown = view.placeholder()->palette().color(QPalette::WindowText);
+    QApplication::setPalette(light);
+    EXPECT_EQ(shown, PanelStyle::secondary(dark));
+}
+
+TEST(VersionHistoryDate, FirstSixteenCharactersAsAReaderCountsThem)
+{
+    const struct {
+        QString date;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("Mon, 02 Jun 2025 10:00:00 +0000"), QStringLiteral("Mon, 02 Jun 2025")},
+        {QStringLiteral("Mon, 02 Jun 2025"), QStringLiteral("Mon, 02 Jun 2025")},
+        {QStringLiteral("2 Jun 2025"), QStringLiteral("2 Jun 2025")},
+        {QString(), QString()},
+        // A decomposed accent belongs to its letter; an emoji is one character, not two halves.
+        {QStringLiteral("Mie\u0301, 04 Jun 2025 10:00"), QStringLiteral("Mie\u0301, 04 Jun 2025")},
+        {QStringLiteral("\U0001F680 1, 04 Jun 2025 10:00"), QStringLiteral("\U0001F680 1, 04 Jun 2025")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VersionHistoryView::shownDate(c.date), c.shown) << c.date.toStdString();
 }
 
 TEST(ReleaseNotesWebView, FollowsRedirectsAndReadsTheHeadersCharset)

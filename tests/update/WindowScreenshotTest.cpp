@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -98,6 +99,10 @@ TEST_P(HistoryShots, Rows)
     controller.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.window()));
     save(*controller.window(), QStringLiteral("history-rows"));
+    // The pointer on the long row: its translation turns into selectable text in the same place.
+    QListView* list = controller.view()->list();
+    QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(2, 0)).center());
+    save(*controller.window(), QStringLiteral("history-rows-pointer"));
 }
 
 TEST_P(HistoryShots, Empty)
@@ -151,6 +156,28 @@ TEST_P(WindowScreenshotTest, UpdateWindow)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return window->notesView()->toPlainText().contains(QStringLiteral("Faster")); }, 5000));
     save(*window, QStringLiteral("update-window"));
+}
+
+TEST_P(WindowScreenshotTest, VersionHistoryError)
+{
+    VersionHistoryWindowController controller(
+        network,
+        QUrl(QStringLiteral("http://127.0.0.1:%1/dist/appcast.xml").arg(LocalHttpServer::refusingPort())));
+    controller.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.view()->isLoading(); }, 5000));
+    save(*controller.window(), QStringLiteral("version-history-error"));
+}
+
+TEST_P(WindowScreenshotTest, UpdateWindowWithoutNotes)
+{
+    server.enqueue(LocalHttpServer::Reply(200).body(updateFeed({{QStringLiteral("1.2.0"), QString(), QString()}})));
+    UpdateGentleReminders reminders([] {});
+    UpdateChecker checker(network, server.url(QStringLiteral("dist/appcast.xml")), {}, reminders);
+    QSignalSpy done(&checker, &UpdateChecker::checkFinished);
+    checker.checkForUpdates();
+    ASSERT_TRUE(done.wait(5000));
+    ASSERT_NE(checker.updateWindow(), nullptr);
+    save(*checker.updateWindow(), QStringLiteral("update-window-no-notes"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, HistoryShots, ::testing::Values("light", "dark"));
