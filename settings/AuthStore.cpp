@@ -80,7 +80,7 @@ void AuthStore::verify(const QString& email, const QString& code, Completion com
         completion = [](const auto&) {};
     // The call is a child of the store: it ends with the store, and then nothing runs.
     auto holder = std::make_shared<QPointer<NetworkCall>>();
-    const AuthService service(m_baseURLProvider(), m_network, QString());
+    const AuthService service(m_baseURLProvider(), m_network, m_interfaceLanguage);
     std::unique_ptr<NetworkCall> call = service.verify(
         email, code, [this, holder, completion](const std::expected<AuthSession, AuthError>& result) {
             if (*holder)

@@ -34,6 +34,10 @@ public:
     // Reads the keychain at every call.
     bool isSignedIn() const;
 
+    // The interface language in use ("zh-Hans", "ja", ...), sent to the service as "lang".
+    const QString& interfaceLanguage() const { return m_interfaceLanguage; }
+    void setInterfaceLanguage(const QString& language) { m_interfaceLanguage = language; }
+
     // Completes the e-mail-code sign-in; a failure stores nothing.
     void verify(const QString& email, const QString& code, Completion completion);
     // Opens the cloud's sign-in page in the browser and waits for its "quenza:" callback. A later
@@ -61,6 +65,7 @@ private:
     QNetworkAccessManager& m_network;
     UrlOpener m_openUrl;
     QPointer<WebAuthFlow> m_webAuthFlow;
+    QString m_interfaceLanguage;
 };
 
 } // namespace quenza

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "settings/UrlOpener.h"
+#include "system/DesktopPorts.h"
+
+#include <memory>
+
+namespace quenza {
+
+class HotKeyGrabber;
+class KeyEventSource;
+class ScreenCaptureTool;
+class SpeechEngine;
+class SpeechInputService;
+class TextRecognizer;
+
+// What the coordinator needs of the desktop it runs on. The Linux one builds the real
+// adapters; tests hand in fakes, so the wiring runs without a desktop.
+class AppPlatform {
+public:
+    virtual ~AppPlatform() = default;
+
+    // Capture and insertion work through these; they live as long as the platform.
+    virtual DesktopPorts desktop() = 0;
+    virtual KeyEventSource& keyEvents() = 0;
+    virtual HotKeyGrabber& hotKeys() = 0;
+
+    virtual std::unique_ptr<SpeechEngine> makeSpeechEngine() = 0;
+    virtual std::unique_ptr<SpeechInputService> makeSpeechInput() = 0;
+    virtual std::unique_ptr<ScreenCaptureTool> makeScreenCapture() = 0;
+    virtual std::shared_ptr<TextRecognizer> makeTextRecognizer() = 0;
+
+    virtual bool isAccessibilityTrusted() = 0;
+    // Asks the desktop to grant it; the answer comes through later checks.
+    virtual void promptForAccessibility() = 0;
+    virtual void openAccessibilitySettings() = 0;
+
+    virtual bool screenCaptureAllowed() = 0;
+    virtual void requestScreenCapture() = 0;
+    virtual void openScreenRecordingSettings() = 0;
+
+    virtual UrlOpener urlOpener() = 0;
+};
+
+} // namespace quenza
