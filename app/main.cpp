@@ -3,6 +3,7 @@
 #include "app/LinuxAppPlatform.h"
 #include "app/QuenzaApp.h"
 #include "app/SingleInstance.h"
+#include "core/ServiceUrl.h"
 #include "i18n/Translations.h"
 #include "settings/AppEnvironment.h"
 #include "settings/UserDefaults.h"
@@ -23,18 +24,6 @@ void preferXcb()
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-// Only a test build lets its tests point the program at their local server, and only on this
-// machine.
-QUrl endpoint(const char* fixed, [[maybe_unused]] const char* testVariable)
-{
-#ifdef QUENZA_TEST_ENDPOINTS
-    const QUrl url(qEnvironmentVariable(testVariable));
-    if (url.isValid() && url.scheme() == u"http" && (url.host() == u"127.0.0.1" || url.host() == u"localhost"))
-        return url;
-#endif
-    return QUrl(QString::fromUtf8(fixed));
 }
 
 } // namespace
@@ -66,7 +55,7 @@ int main(int argc, char* argv[])
     QNetworkAccessManager network;
     LinuxAppPlatform platform;
     AppCoordinator::Options options;
-    options.cloudBaseURL = endpoint(QUENZA_CLOUD_BASE_URL, "QUENZA_TEST_CLOUD_BASE_URL");
+    options.cloudBaseURL = ServiceUrl::cloudBase();
     options.interfaceLanguage = language;
     options.applyTheme = [](const QString& theme) { AppEnvironment::applyTheme(theme); };
     AppCoordinator coordinator(platform, defaults, network, options);

@@ -5,7 +5,8 @@
 
 namespace quenza::ServiceUrl {
 
-// The cloud service's base URL, a program constant.
+// The cloud service's base URL, a program constant (a test build may take a loopback one from
+// QUENZA_TEST_CLOUD_BASE_URL).
 QUrl cloudBase();
 
 // `base` with `path` ("v1/translate") appended as a path component; query and fragment stay.
