@@ -4,7 +4,7 @@
 #include "core/ReadingService.h"
 #include "core/TranslationEngine.h"
 #include "core/TranslationOptions.h"
-#include "panel/DelayScheduler.h"
+#include "system/DelayScheduler.h"
 #include "settings/SettingsStore.h"
 #include "system/Clipboard.h"
 #include "system/Log.h"

@@ -5,12 +5,12 @@ quenza_add_test(test_system_ocr
 # Tesseract on images drawn with the Noto CJK fonts.
 quenza_add_test(test_system_ocr_tesseract
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TesseractRecognitionTest.cpp
-  LIBS quenza_system quenza_test_support
+  LIBS quenza_system_linux quenza_system quenza_test_support
   GUI)
 
 # The region overlay on the session's X server, driven with xdotool.
 quenza_add_test(test_system_screen_capture
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScreenCaptureTest.cpp
-  LIBS quenza_system
+  LIBS quenza_system_linux quenza_system
   DISPLAY
   RESOURCE_LOCK display)

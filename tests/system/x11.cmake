@@ -4,7 +4,7 @@ target_link_libraries(quenza_test_textapp PRIVATE quenza_options Qt6::Widgets)
 
 quenza_add_test(test_system_x11
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/X11DesktopTest.cpp
-  LIBS quenza_system quenza_test_support
+  LIBS quenza_system_linux quenza_system quenza_test_support
   DISPLAY
   RESOURCE_LOCK display)
 target_compile_definitions(test_system_x11 PRIVATE QUENZA_TEXTAPP_PATH="$<TARGET_FILE:quenza_test_textapp>")

@@ -1,3 +1,3 @@
-quenza_add_test(test_panel_scheduler
+quenza_add_test(test_system_scheduler
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TimerDelaySchedulerTest.cpp
-  LIBS quenza_panel)
+  LIBS quenza_system)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/DelayScheduler.h"
+#include "system/DelayScheduler.h"
 
 namespace quenza {
 

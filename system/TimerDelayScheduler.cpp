@@ -1,4 +1,4 @@
-#include "panel/TimerDelayScheduler.h"
+#include "system/TimerDelayScheduler.h"
 
 #include <QTimer>
 

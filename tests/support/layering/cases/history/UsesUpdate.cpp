@@ -1,0 +1,4 @@
+#include "history/UsesUpdate.h"
+#include "settings/SettingsStore.h"
+#include "update/AppcastParser.h"
+#include "app/Coordinator.h"

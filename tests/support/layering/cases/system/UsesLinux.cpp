@@ -1,0 +1,3 @@
+#include "system/UsesLinux.h"
+#include "core/Language.h"
+#include "system/linux/XcbConnection.h"
