@@ -7,7 +7,7 @@
 #include "history/HistoryStore.h"
 #include "panel/FeedbackService.h"
 #include "panel/FloatingPanelController.h"
-#include "panel/TimerDelayScheduler.h"
+#include "system/TimerDelayScheduler.h"
 #include "panel/TranslationViewModel.h"
 #include "settings/AuthStore.h"
 #include "settings/BillingStore.h"
