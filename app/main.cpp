@@ -35,9 +35,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("quenza"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quenza"));
     QApplication::setApplicationVersion(QStringLiteral(QUENZA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(QUENZA_APP_ID));
+    QApplication::setDesktopFileName(QStringLiteral("quenza"));
     QApplication::setQuitOnLastWindowClosed(false);
-    Log::installMessageHandler(std::make_unique<JournalLogWriter>());
+    // Started from a terminal (scripts/run), the log goes there instead of the journal.
+    Log::installMessageHandler(qEnvironmentVariableIsSet("QUENZA_LOG_TO_TERMINAL")
+                                   ? std::make_unique<JournalLogWriter>(QString())
+                                   : std::make_unique<JournalLogWriter>());
 
     const QStringList arguments = application.arguments().mid(1);
     SingleInstance instance;
