@@ -3,6 +3,8 @@
 #include "app/AppPlatform.h"
 #include "app/AppUIState.h"
 #include "app/LazySpeechEngine.h"
+#include "app/OnboardingWindowController.h"
+#include "system/AccessibilityPermission.h"
 #include "core/TranslationEngine.h"
 #include "history/HistoryStore.h"
 #include "panel/FeedbackService.h"
@@ -39,13 +41,14 @@ AppCoordinator::AppCoordinator(AppPlatform& platform, UserDefaults& defaults, QN
     : QObject(parent), m_platform(platform), m_defaults(defaults), m_network(network),
       m_options(std::move(options))
 {
-    m_uiState = std::make_unique<AppUIState>(m_platform.isAccessibilityTrusted());
+    m_uiState = std::make_unique<AppUIState>(m_platform.accessibilityPermission().isTrusted());
     m_settings = std::make_unique<SettingsStore>(m_defaults);
     m_engine = std::make_unique<TranslationEngine>(m_network);
     m_glossaryStore = std::make_unique<GlossaryStore>(m_options.glossaryPath);
     m_usageStore = std::make_unique<UsageStore>(m_defaults);
     m_speech = std::make_unique<SpeechService>(
         std::make_unique<LazySpeechEngine>([&platform] { return platform.makeSpeechEngine(); }));
+    m_scheduler = std::make_unique<TimerDelayScheduler>();
     m_hotKey = std::make_unique<HotKeyMonitor>(m_platform.keyEvents());
     m_carbonHotKey = std::make_unique<CarbonHotKey>(m_platform.hotKeys());
 }
@@ -65,7 +68,6 @@ HistoryStore& AppCoordinator::historyStore()
 TranslationViewModel& AppCoordinator::viewModel()
 {
     if (!m_viewModel) {
-        m_scheduler = std::make_unique<TimerDelayScheduler>();
         m_speechInput = m_platform.makeSpeechInput();
         m_viewModel = std::make_unique<TranslationViewModel>(*m_engine, *m_settings, *m_speech, *m_speechInput,
                                                              m_platform.desktop().clipboard, *m_scheduler);
@@ -101,6 +103,16 @@ AuthStore& AppCoordinator::authStore()
     return *m_authStore;
 }
 
+OnboardingWindowController& AppCoordinator::onboardingWindow()
+{
+    if (!m_onboardingWindow) {
+        m_onboardingWindow = std::make_unique<OnboardingWindowController>(
+            authStore(), m_platform.accessibilityPermission(), m_platform.motion(), *m_scheduler,
+            OnboardingView::SignInFormFactory());
+    }
+    return *m_onboardingWindow;
+}
+
 OCRService& AppCoordinator::ocr()
 {
     if (!m_ocr)
@@ -113,7 +125,7 @@ void AppCoordinator::start()
     if (m_started)
         return;
     m_started = true;
-    qCDebug(Log::app(), "启动: 辅助功能=%s, 双击阈值=%sms", qUtf8Printable(Log::flag(m_platform.isAccessibilityTrusted())),
+    qCDebug(Log::app(), "启动: 辅助功能=%s, 双击阈值=%sms", qUtf8Printable(Log::flag(m_platform.accessibilityPermission().isTrusted())),
             qUtf8Printable(Log::fractional(m_settings->doubleTapThresholdMs())));
 
     if (m_options.applyTheme) {
@@ -141,13 +153,14 @@ void AppCoordinator::start()
     refreshBilling();
 
     if (!m_settings->hasCompletedOnboarding()) {
+        const auto finished = [self] {
+            if (self)
+                self->finishOnboarding();
+        };
         if (m_options.showOnboarding)
-            m_options.showOnboarding([self] {
-                if (self)
-                    self->finishOnboarding();
-            });
+            m_options.showOnboarding(finished);
         else
-            finishOnboarding();
+            onboardingWindow().show(finished);
     } else {
         startHotKeyRespectingPermission();
     }
@@ -209,14 +222,14 @@ void AppCoordinator::finishOnboarding()
 
 void AppCoordinator::startHotKeyRespectingPermission()
 {
-    m_uiState->setAccessibilityTrusted(m_platform.isAccessibilityTrusted());
-    if (m_platform.isAccessibilityTrusted()) {
+    m_uiState->setAccessibilityTrusted(m_platform.accessibilityPermission().isTrusted());
+    if (m_platform.accessibilityPermission().isTrusted()) {
         const bool started = m_hotKey->start();
         qCDebug(Log::hotkey(), "事件监听启动: %s", qUtf8Printable(Log::flag(started)));
         return;
     }
     qCDebug(Log::app(), "未授权辅助功能, 弹出引导并等待授权");
-    m_platform.promptForAccessibility();
+    m_platform.accessibilityPermission().requestTrust();
     waitForAccessibilityThenStart();
 }
 
@@ -226,7 +239,7 @@ void AppCoordinator::waitForAccessibilityThenStart()
     m_permissionTimer = std::make_unique<QTimer>();
     m_permissionTimer->setInterval(m_options.permissionPollInterval);
     connect(m_permissionTimer.get(), &QTimer::timeout, this, [this] {
-        if (!m_platform.isAccessibilityTrusted())
+        if (!m_platform.accessibilityPermission().isTrusted())
             return;
         // Deleted later: this runs inside the timer's own signal.
         m_permissionTimer.release()->deleteLater();
@@ -342,7 +355,7 @@ void AppCoordinator::openWebsite()
 
 void AppCoordinator::openAccessibilitySettings()
 {
-    m_platform.openAccessibilitySettings();
+    m_platform.accessibilityPermission().openSettings();
 }
 
 bool AppCoordinator::handleCallbackURL(const QUrl& url)

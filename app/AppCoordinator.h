@@ -28,6 +28,7 @@ class GlossaryStore;
 class HistoryStore;
 class HotKeyMonitor;
 class OCRService;
+class OnboardingWindowController;
 class SettingsStore;
 class SpeechInputService;
 class SpeechService;
@@ -54,8 +55,7 @@ public:
         std::optional<QString> glossaryPath;
         // Applies a theme preference to the whole application.
         std::function<void(const QString& theme)> applyTheme;
-        // Shows the onboarding window, which calls `finished` on every way out; until it is
-        // given, first launches go straight on as if it had been closed.
+        // Replaces the onboarding window (tests); it calls `finished` on every way out.
         std::function<void(std::function<void()> finished)> showOnboarding;
     };
 
@@ -118,6 +118,7 @@ public:
     FloatingPanelController& panelController();
     BillingStore& billingStore();
     AuthStore& authStore();
+    OnboardingWindowController& onboardingWindow();
     bool hasHistoryStore() const { return m_historyStore != nullptr; }
 
 private:
@@ -144,6 +145,7 @@ private:
     std::unique_ptr<FloatingPanelController> m_panelController;
     std::unique_ptr<BillingStore> m_billingStore;
     std::unique_ptr<AuthStore> m_authStore;
+    std::unique_ptr<OnboardingWindowController> m_onboardingWindow;
     std::unique_ptr<OCRService> m_ocr;
     std::unique_ptr<HotKeyMonitor> m_hotKey;
     std::unique_ptr<CarbonHotKey> m_carbonHotKey;

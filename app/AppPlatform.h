@@ -7,8 +7,10 @@
 
 namespace quenza {
 
+class AccessibilityPermission;
 class HotKeyGrabber;
 class KeyEventSource;
+class MotionPreference;
 class ScreenCaptureTool;
 class SpeechEngine;
 class SpeechInputService;
@@ -30,10 +32,9 @@ public:
     virtual std::unique_ptr<ScreenCaptureTool> makeScreenCapture() = 0;
     virtual std::shared_ptr<TextRecognizer> makeTextRecognizer() = 0;
 
-    virtual bool isAccessibilityTrusted() = 0;
-    // Asks the desktop to grant it; the answer comes through later checks.
-    virtual void promptForAccessibility() = 0;
-    virtual void openAccessibilitySettings() = 0;
+    virtual AccessibilityPermission& accessibilityPermission() = 0;
+    // The desktop's animation preference; made on first use.
+    virtual MotionPreference& motion() = 0;
 
     virtual bool screenCaptureAllowed() = 0;
     virtual void requestScreenCapture() = 0;

@@ -2,17 +2,23 @@
 
 #include "system/PermissionsManager.h"
 #include "system/SpeechInputService.h"
+#include "system/linux/DesktopAccessibilityPermission.h"
 #include "system/linux/DesktopScreenCapture.h"
 #include "system/linux/LinuxDesktop.h"
 #include "system/linux/LinuxDictationPermissions.h"
 #include "system/linux/PocketSphinxRecognizerProvider.h"
+#include "system/linux/PortalMotionPreference.h"
 #include "system/linux/QtMicrophoneInput.h"
 #include "system/linux/QtSpeechEngine.h"
 #include "system/linux/TesseractTextRecognizer.h"
 
 namespace quenza {
 
-LinuxAppPlatform::LinuxAppPlatform() : m_desktop(std::make_unique<LinuxDesktop>()) {}
+LinuxAppPlatform::LinuxAppPlatform()
+    : m_desktop(std::make_unique<LinuxDesktop>()),
+      m_accessibility(std::make_unique<DesktopAccessibilityPermission>())
+{
+}
 
 LinuxAppPlatform::~LinuxAppPlatform() = default;
 
@@ -53,19 +59,16 @@ std::shared_ptr<TextRecognizer> LinuxAppPlatform::makeTextRecognizer()
     return std::make_shared<TesseractTextRecognizer>();
 }
 
-bool LinuxAppPlatform::isAccessibilityTrusted()
+AccessibilityPermission& LinuxAppPlatform::accessibilityPermission()
 {
-    return PermissionsManager::isAccessibilityTrusted();
+    return *m_accessibility;
 }
 
-void LinuxAppPlatform::promptForAccessibility()
+MotionPreference& LinuxAppPlatform::motion()
 {
-    PermissionsManager::requestAccessibilityTrust();
-}
-
-void LinuxAppPlatform::openAccessibilitySettings()
-{
-    PermissionsManager::openAccessibilitySettings();
+    if (!m_motion)
+        m_motion = std::make_unique<PortalMotionPreference>();
+    return *m_motion;
 }
 
 bool LinuxAppPlatform::screenCaptureAllowed()

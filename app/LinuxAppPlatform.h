@@ -6,7 +6,9 @@
 
 namespace quenza {
 
+class DesktopAccessibilityPermission;
 class LinuxDesktop;
+class PortalMotionPreference;
 
 // The Linux desktop's adapters: xcb, AT-SPI, Qt TextToSpeech, PocketSphinx, Tesseract and the
 // screenshot overlay or portal. Heavy engines load on first use, not here.
@@ -24,9 +26,8 @@ public:
     std::unique_ptr<ScreenCaptureTool> makeScreenCapture() override;
     std::shared_ptr<TextRecognizer> makeTextRecognizer() override;
 
-    bool isAccessibilityTrusted() override;
-    void promptForAccessibility() override;
-    void openAccessibilitySettings() override;
+    AccessibilityPermission& accessibilityPermission() override;
+    MotionPreference& motion() override;
 
     bool screenCaptureAllowed() override;
     void requestScreenCapture() override;
@@ -36,6 +37,8 @@ public:
 
 private:
     std::unique_ptr<LinuxDesktop> m_desktop;
+    std::unique_ptr<DesktopAccessibilityPermission> m_accessibility;
+    std::unique_ptr<PortalMotionPreference> m_motion;
 };
 
 } // namespace quenza

@@ -10,6 +10,8 @@
 #include "system/Log.h"
 #include "system/TerminationRequests.h"
 #include "system/linux/JournalLogWriter.h"
+#include "system/linux/PortalColorScheme.h"
+#include "system/linux/ShellRelaunchCommand.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
@@ -60,7 +62,10 @@ int main(int argc, char* argv[])
     AppCoordinator::Options options;
     options.cloudBaseURL = ServiceUrl::cloudBase();
     options.interfaceLanguage = language;
-    options.applyTheme = [](const QString& theme) { AppEnvironment::applyTheme(theme); };
+    PortalColorScheme colorScheme;
+    ShellRelaunchCommand relaunchCommand;
+    AppEnvironment environment(colorScheme, relaunchCommand);
+    options.applyTheme = [&environment](const QString& theme) { environment.applyTheme(theme); };
     AppCoordinator coordinator(platform, defaults, network, options);
     QuenzaApp app(coordinator);
 

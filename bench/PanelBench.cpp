@@ -1,7 +1,7 @@
 // From FloatingPanelController::show() to the first paint of the new panel view.
 #include "panel/FloatingPanel.h"
 #include "panel/FloatingPanelController.h"
-#include "panel/PanelSessionFixture.h"
+#include "panel/SessionFixture.h"
 #include "panel/TranslationPanelView.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ protected:
 
 void showAndWaitForPaint(benchmark::State& state, PanelMode mode)
 {
-    test::PanelSessionFixture f;
+    test::SessionFixture f;
     f.reuseFromHistory(QStringLiteral("本日午後三時から会議を行いますので、時間通りにご参加ください。"));
     if (mode == PanelMode::selection)
         f.session.setSource(QStringLiteral("今天下午三点开会，请准时参加。"), true, std::nullopt);

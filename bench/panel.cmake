@@ -2,7 +2,7 @@
 quenza_add_bench(panel
   GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PanelBench.cpp
-    ${PROJECT_SOURCE_DIR}/tests/panel/PanelSessionFixture.cpp
+    ${PROJECT_SOURCE_DIR}/tests/panel/SessionFixture.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/FakeSpeechEngine.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/FakeSpeechService.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/FakeSpeechInput.cpp

@@ -1,9 +1,9 @@
 #include "panel/FeedbackForm.h"
 
 #include "panel/FeedbackService.h"
-#include "ui/PanelIcon.h"
-#include "ui/PanelStyle.h"
 #include "panel/TranslationViewModel.h"
+#include "ui/IconLabelRow.h"
+#include "ui/PanelStyle.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -78,19 +78,13 @@ FeedbackForm::FeedbackForm(TranslationViewModel& viewModel, std::function<void()
     auto* thanks = new QVBoxLayout(m_thanks);
     thanks->setContentsMargins(0, 0, 0, 0);
     thanks->setSpacing(12);
-    auto* sentRow = new QHBoxLayout;
-    sentRow->setSpacing(6);
-    auto* sentIcon = new QLabel(m_thanks);
-    sentIcon->setPixmap(
-        PanelIcon::icon(PanelSymbol::checkmarkCircleFill, PanelStyle::green(), QSize(14, 14)).pixmap(14, 14));
-    sentRow->addWidget(sentIcon);
     auto* sent = captionLabel(tr("已提交，感谢反馈"), PanelStyle::TextStyle::subheadline, PanelStyle::green(),
                               m_thanks);
     QFont sentFont = sent->font();
     sentFont.setWeight(QFont::Medium);
     sent->setFont(sentFont);
-    sentRow->addWidget(sent, 1);
-    thanks->addLayout(sentRow);
+    thanks->addLayout(new IconLabelRow(m_thanks, PanelSymbol::checkmarkCircleFill, PanelStyle::green(),
+                                       QSize(14, 14), sent));
     thanks->addWidget(captionLabel(tr("审核有效后将双倍返还本次消耗的额度。"), PanelStyle::TextStyle::caption,
                                    PanelStyle::secondary(palette()), m_thanks));
     auto* doneRow = new QHBoxLayout;

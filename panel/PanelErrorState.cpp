@@ -1,9 +1,8 @@
 #include "panel/PanelErrorState.h"
 
-#include "ui/PanelIcon.h"
+#include "ui/IconLabelRow.h"
 #include "ui/PanelStyle.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,18 +16,12 @@ PanelErrorState::PanelErrorState(const QString& message, std::function<void()> r
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    auto* label = new QHBoxLayout;
-    label->setSpacing(6);
-    auto* sign = new QLabel(this);
-    sign->setPixmap(PanelIcon::icon(PanelSymbol::warningTriangleFill, PanelStyle::orange(), QSize(14, 14))
-                        .pixmap(14, 14));
-    label->addWidget(sign, 0, Qt::AlignTop);
     m_message->setFont(PanelStyle::font(PanelStyle::TextStyle::callout));
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->addWidget(m_message, 1);
-    column->addLayout(label);
+    column->addLayout(new IconLabelRow(this, PanelSymbol::warningTriangleFill, PanelStyle::orange(),
+                                       QSize(14, 14), m_message, Qt::AlignTop));
 
     m_retry->setAutoDefault(false);
     connect(m_retry, &QPushButton::clicked, this, [retry = std::move(retry)] {

@@ -4,9 +4,8 @@
 #include "core/ReadingService.h"
 #include "core/TranslationEngine.h"
 #include "core/TranslationOptions.h"
-#include "system/DelayScheduler.h"
-#include "settings/SettingsStore.h"
 #include "system/Clipboard.h"
+#include "system/DelayScheduler.h"
 #include "system/Log.h"
 #include "system/SpeechInputService.h"
 #include "system/SpeechService.h"
@@ -249,23 +248,21 @@ Language TranslationViewModel::automaticTarget(Language detected) const
 
 TranslationViewModel::ReadingStyle TranslationViewModel::readingStyle() const
 {
-    const QString& raw = m_settings.readingStyleRaw();
-    if (raw == u"off")
-        return ReadingStyle::off;
-    if (raw == u"romaji")
-        return ReadingStyle::romaji;
-    return ReadingStyle::hiragana;
+    return m_settings.readingStyle().value_or(ReadingStyle::hiragana);
 }
 
 std::optional<QString> TranslationViewModel::styleHint(Language target) const
 {
     if (target != Language::japanese)
         return std::nullopt;
-    const QString& raw = m_settings.japaneseStyleRaw();
-    if (raw == u"polite")
+    switch (m_settings.japaneseStyle().value_or(SettingsStore::JapaneseStyle::normal).value()) {
+    case SettingsStore::JapaneseStyle::polite:
         return QStringLiteral("礼貌、丁寧語");
-    if (raw == u"business")
+    case SettingsStore::JapaneseStyle::business:
         return QStringLiteral("商务敬语、ビジネス文体");
+    case SettingsStore::JapaneseStyle::normal:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -483,7 +480,7 @@ void TranslationViewModel::afterTranslation(const QString& text, Language source
 
 void TranslationViewModel::fetchReading(const QString& text, ReadingStyle style)
 {
-    switch (style) {
+    switch (style.value()) {
     case ReadingStyle::off:
         setReading(QString());
         break;

@@ -7,6 +7,7 @@
 #include "panel/FeedbackReport.h"
 #include "panel/PanelMode.h"
 #include "panel/PrimaryAction.h"
+#include "settings/SettingsStore.h"
 #include "system/FocusDiag.h"
 
 #include <QList>
@@ -23,7 +24,6 @@ namespace quenza {
 
 class Clipboard;
 class DelayScheduler;
-class SettingsStore;
 class SpeechInputService;
 class SpeechService;
 class TranslationEngine;
@@ -228,7 +228,7 @@ signals:
 
 private:
     struct Tasks;
-    enum class ReadingStyle { off, romaji, hiragana };
+    using ReadingStyle = SettingsStore::ReadingStyle;
 
     template <typename T> void assign(T& member, const T& value, void (TranslationViewModel::*notify)());
 

@@ -1,9 +1,8 @@
 #include "panel/VariantRow.h"
 
-#include "ui/PanelIcon.h"
+#include "ui/IconLabelRow.h"
 #include "ui/PanelStyle.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 
@@ -20,23 +19,16 @@ VariantRow::VariantRow(const QString& phrasing, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(phrasing);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 4, 6, 4);
-    row->setSpacing(6);
-    auto* symbol = new QLabel(this);
-    const QSize symbolSize(10, 10);
-    symbol->setPixmap(
-        PanelIcon::icon(PanelSymbol::arrowTurnDownRight, PanelStyle::tertiary(palette()), symbolSize)
-            .pixmap(symbolSize));
-    symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(symbol, 0, Qt::AlignTop);
     auto* text = new QLabel(phrasing, this);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setFont(PanelStyle::systemFont(13));
     // The label must not take the click: the whole row reacts.
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(text, 1, Qt::AlignTop);
+    auto* row = new IconLabelRow(this, PanelSymbol::arrowTurnDownRight, PanelStyle::tertiary(palette()),
+                                 QSize(10, 10), text, Qt::AlignTop);
+    row->setContentsMargins(6, 4, 6, 4);
+    setLayout(row);
 }
 
 void VariantRow::paintEvent(QPaintEvent*)

@@ -1,15 +1,15 @@
 #include "settings/AppEnvironment.h"
 
-#include "settings/DesktopColorScheme.h"
+#include "system/DesktopColorScheme.h"
+#include "system/RelaunchCommand.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <memory>
 
-namespace quenza::AppEnvironment {
+namespace quenza {
 
 namespace {
 
@@ -18,32 +18,28 @@ void setPalette(bool dark)
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) &&
         QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QGuiApplication::setPalette(dark ? darkPalette() : lightPalette());
-}
-
-DesktopColorScheme& sessionColorScheme()
-{
-    // Owned by the application object, so it goes away with the bus connection.
-    static DesktopColorScheme* scheme = new DesktopColorScheme(
-        QDBusConnection::sessionBus(), DesktopColorScheme::portalService, QCoreApplication::instance());
-    return *scheme;
-}
-
-QMetaObject::Connection& following()
-{
-    static QMetaObject::Connection connection;
-    return connection;
+    QGuiApplication::setPalette(dark ? AppEnvironment::darkPalette() : AppEnvironment::lightPalette());
 }
 
 } // namespace
 
-QPalette lightPalette()
+AppEnvironment::AppEnvironment(DesktopColorScheme& desktop, RelaunchCommand& relaunchCommand)
+    : m_desktop(desktop), m_relaunchCommand(relaunchCommand)
+{
+}
+
+AppEnvironment::~AppEnvironment()
+{
+    QObject::disconnect(m_following);
+}
+
+QPalette AppEnvironment::lightPalette()
 {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     return fusion ? fusion->standardPalette() : QPalette();
 }
 
-QPalette darkPalette()
+QPalette AppEnvironment::darkPalette()
 {
     QPalette palette;
     const QColor window(0x2b, 0x2b, 0x2b);
@@ -75,36 +71,29 @@ QPalette darkPalette()
     return palette;
 }
 
-void applyTheme(const QString& theme)
+void AppEnvironment::applyTheme(const QString& theme)
 {
-    applyTheme(theme, sessionColorScheme());
-}
-
-void applyTheme(const QString& theme, DesktopColorScheme& desktop)
-{
-    QObject::disconnect(following());
+    QObject::disconnect(m_following);
     if (theme == QStringLiteral("light") || theme == QStringLiteral("dark")) {
         setPalette(theme == QStringLiteral("dark"));
         return;
     }
-    setPalette(desktop.prefersDark());
-    following() = QObject::connect(&desktop, &DesktopColorScheme::changed, &desktop,
+    setPalette(m_desktop.prefersDark());
+    DesktopColorScheme& desktop = m_desktop;
+    m_following = QObject::connect(&desktop, &DesktopColorScheme::changed, &desktop,
                                    [&desktop] { setPalette(desktop.prefersDark()); });
 }
 
-void relaunch()
+void AppEnvironment::relaunch()
 {
     relaunch(QCoreApplication::applicationFilePath());
 }
 
-bool relaunch(const QString& programPath)
+bool AppEnvironment::relaunch(const QString& programPath)
 {
-    // The path travels as the shell's $0, never as part of the command text.
-    const bool started = QProcess::startDetached(
-        QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral("sleep 0.4; exec \"$0\""), programPath});
+    const bool started = m_relaunchCommand.startLater(programPath);
     QCoreApplication::quit();
     return started;
 }
 
-} // namespace quenza::AppEnvironment
+} // namespace quenza

@@ -1,29 +1,39 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QPalette>
 #include <QString>
 
 namespace quenza {
 
 class DesktopColorScheme;
+class RelaunchCommand;
 
 // Application-wide appearance and the restart after a change of interface language.
-namespace AppEnvironment {
+class AppEnvironment {
+public:
+    AppEnvironment(DesktopColorScheme& desktop, RelaunchCommand& relaunchCommand);
+    ~AppEnvironment();
+    AppEnvironment(const AppEnvironment&) = delete;
+    AppEnvironment& operator=(const AppEnvironment&) = delete;
 
-// "light" and "dark" (exact) set that palette on the Fusion style; any other text follows the
-// desktop's preference, also when it changes later.
-void applyTheme(const QString& theme);
-void applyTheme(const QString& theme, DesktopColorScheme& desktop);
+    // "light" and "dark" (exact) set that palette on the Fusion style; any other text follows the
+    // desktop's preference, also when it changes later.
+    void applyTheme(const QString& theme);
 
-QPalette lightPalette();
-QPalette darkPalette();
+    static QPalette lightPalette();
+    static QPalette darkPalette();
 
-// Starts this program again 0.4 s from now, detached, and asks the application to quit, even
-// when the new instance could not be started.
-void relaunch();
-// The same for another program; returns whether the delayed start was handed to the shell.
-bool relaunch(const QString& programPath);
+    // Starts this program again 0.4 s from now, detached, and asks the application to quit, even
+    // when the new instance could not be started.
+    void relaunch();
+    // The same for another program; returns whether the delayed start was handed to the desktop.
+    bool relaunch(const QString& programPath);
 
-} // namespace AppEnvironment
+private:
+    DesktopColorScheme& m_desktop;
+    RelaunchCommand& m_relaunchCommand;
+    QMetaObject::Connection m_following;
+};
 
 } // namespace quenza

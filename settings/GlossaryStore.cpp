@@ -1,6 +1,6 @@
 #include "settings/GlossaryStore.h"
 
-#include "settings/SafeFile.h"
+#include "system/SafeFile.h"
 
 #include <QDir>
 #include <QFile>

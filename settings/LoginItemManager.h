@@ -1,22 +1,21 @@
 #pragma once
 
-#include <QString>
-
 namespace quenza {
 
-// Launch at login through an XDG autostart entry of this program.
-namespace LoginItemManager {
+class LaunchAtLogin;
 
-// Adds (true) or removes (false) the autostart entry; on failure writes one plain log line and
-// returns false.
-bool set(bool enabled);
-bool isEnabled();
+// Launch at login of this program, through the desktop's record of it.
+class LoginItemManager {
+public:
+    explicit LoginItemManager(LaunchAtLogin& launchAtLogin);
 
-// "<XDG config folder>/autostart/<application identifier>.desktop".
-QString autostartFilePath();
-// The entry that starts the given program.
-QByteArray desktopEntry(const QString& programPath);
+    // Adds (true) or removes (false) this program's record; on failure writes one plain log line
+    // and returns false.
+    bool set(bool enabled);
+    bool isEnabled() const;
 
-} // namespace LoginItemManager
+private:
+    LaunchAtLogin& m_launchAtLogin;
+};
 
 } // namespace quenza

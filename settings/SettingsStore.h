@@ -113,6 +113,10 @@ public:
     bool saveHistory() const { return m_saveHistory; }
 
     std::optional<ReadingStyle> readingStyle() const { return ReadingStyle::fromRawValue(m_readingStyleRaw); }
+    std::optional<JapaneseStyle> japaneseStyle() const
+    {
+        return JapaneseStyle::fromRawValue(m_japaneseStyleRaw);
+    }
 
     void setUseCustomBackend(bool value);
     void setApiBaseURLString(const QString& value);

@@ -1,7 +1,7 @@
 #include "settings/UserDefaults.h"
 
-#include "settings/SafeFile.h"
 #include "system/Log.h"
+#include "system/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>

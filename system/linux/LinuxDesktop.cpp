@@ -2,12 +2,15 @@
 
 #include "system/QtEventPump.h"
 #include "system/linux/AtspiAccessibility.h"
+#include "system/linux/PortalColorScheme.h"
 #include "system/linux/QtClipboard.h"
+#include "system/linux/ShellRelaunchCommand.h"
 #include "system/linux/X11WindowFocus.h"
 #include "system/linux/XInputKeyEventSource.h"
 #include "system/linux/XTestKeyboard.h"
 #include "system/linux/XcbConnection.h"
 #include "system/linux/XcbHotKeyGrabber.h"
+#include "system/linux/XdgAutostartEntry.h"
 
 namespace quenza {
 
@@ -15,7 +18,10 @@ LinuxDesktop::LinuxDesktop()
     : m_connection(XcbConnection::open()), m_accessibility(std::make_unique<AtspiAccessibility>()),
       m_clipboard(std::make_unique<QtClipboard>()), m_keyboard(std::make_unique<XTestKeyboard>(m_connection)),
       m_focus(std::make_unique<X11WindowFocus>(m_connection)), m_pump(std::make_unique<QtEventPump>()),
-      m_keyEvents(std::make_unique<XInputKeyEventSource>()), m_hotKeys(std::make_unique<XcbHotKeyGrabber>())
+      m_keyEvents(std::make_unique<XInputKeyEventSource>()), m_hotKeys(std::make_unique<XcbHotKeyGrabber>()),
+      m_colorScheme(std::make_unique<PortalColorScheme>()),
+      m_launchAtLogin(std::make_unique<XdgAutostartEntry>()),
+      m_relaunchCommand(std::make_unique<ShellRelaunchCommand>())
 {
 }
 
@@ -34,6 +40,21 @@ KeyEventSource& LinuxDesktop::keyEvents()
 HotKeyGrabber& LinuxDesktop::hotKeys()
 {
     return *m_hotKeys;
+}
+
+DesktopColorScheme& LinuxDesktop::colorScheme()
+{
+    return *m_colorScheme;
+}
+
+LaunchAtLogin& LinuxDesktop::launchAtLogin()
+{
+    return *m_launchAtLogin;
+}
+
+RelaunchCommand& LinuxDesktop::relaunchCommand()
+{
+    return *m_relaunchCommand;
 }
 
 } // namespace quenza

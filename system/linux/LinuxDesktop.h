@@ -7,18 +7,25 @@
 namespace quenza {
 
 class AtspiAccessibility;
+class DesktopColorScheme;
 class KeyEventSource;
 class HotKeyGrabber;
+class LaunchAtLogin;
+class PortalColorScheme;
 class QtClipboard;
 class QtEventPump;
+class RelaunchCommand;
+class ShellRelaunchCommand;
 class X11WindowFocus;
 class XTestKeyboard;
 class XcbConnection;
 class XcbHotKeyGrabber;
+class XdgAutostartEntry;
 class XInputKeyEventSource;
 
 // The Linux desktop's adapters of the hot-key, capture and insertion ports, made together so
-// that the synthetic keys and the focus changes share one X connection. Without an X server
+// that the synthetic keys and the focus changes share one X connection; and those of the
+// colour-scheme preference, launch at login and the relaunch. Without an X server
 // every adapter still exists and simply finds or sends nothing.
 class LinuxDesktop {
 public:
@@ -30,6 +37,9 @@ public:
     DesktopPorts ports();
     KeyEventSource& keyEvents();
     HotKeyGrabber& hotKeys();
+    DesktopColorScheme& colorScheme();
+    LaunchAtLogin& launchAtLogin();
+    RelaunchCommand& relaunchCommand();
 
 private:
     std::shared_ptr<XcbConnection> m_connection;
@@ -40,6 +50,9 @@ private:
     std::unique_ptr<QtEventPump> m_pump;
     std::unique_ptr<XInputKeyEventSource> m_keyEvents;
     std::unique_ptr<XcbHotKeyGrabber> m_hotKeys;
+    std::unique_ptr<PortalColorScheme> m_colorScheme;
+    std::unique_ptr<XdgAutostartEntry> m_launchAtLogin;
+    std::unique_ptr<ShellRelaunchCommand> m_relaunchCommand;
 };
 
 } // namespace quenza

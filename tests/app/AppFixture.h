@@ -15,7 +15,9 @@
 #include "support/ScopedKeychainBackend.h"
 #include "support/TemporaryXdgHome.h"
 #include "settings/UserDefaults.h"
+#include "system/AccessibilityPermission.h"
 #include "system/HotKeyGrabber.h"
+#include "system/MotionPreference.h"
 #include "system/KeyEventSource.h"
 #include "system/ScreenCaptureTool.h"
 #include "system/TextRecognizer.h"
@@ -75,7 +77,11 @@ struct FakeTextRecognizer final : TextRecognizer {
     QStringList recognizeLines(const QImage&, const QStringList&) override { return lines; }
 };
 
-class FakeAppPlatform final : public AppPlatform {
+struct FakeMotion final : MotionPreference {
+    bool reducesMotion() const override { return true; }
+};
+
+class FakeAppPlatform final : public AppPlatform, private AccessibilityPermission {
 public:
     FakeAccessibility accessibility;
     FakeClipboard clipboard;
@@ -111,13 +117,8 @@ public:
         return tool;
     }
     std::shared_ptr<TextRecognizer> makeTextRecognizer() override { return recognizer; }
-    bool isAccessibilityTrusted() override
-    {
-        ++trustChecks;
-        return trusted;
-    }
-    void promptForAccessibility() override { ++prompts; }
-    void openAccessibilitySettings() override {}
+    AccessibilityPermission& accessibilityPermission() override { return *this; }
+    MotionPreference& motion() override { return m_motion; }
     bool screenCaptureAllowed() override { return captureAllowed; }
     void requestScreenCapture() override { ++screenRequests; }
     void openScreenRecordingSettings() override { ++screenSettingsOpened; }
@@ -128,6 +129,21 @@ public:
             return true;
         };
     }
+
+private:
+    bool isTrusted() override
+    {
+        ++trustChecks;
+        return trusted;
+    }
+    bool requestTrust() override
+    {
+        ++prompts;
+        return trusted;
+    }
+    void openSettings() override {}
+
+    FakeMotion m_motion;
 };
 
 // The coordinator over fake desktop ports, with files, keychain and cloud service of its own.

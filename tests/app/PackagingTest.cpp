@@ -1,4 +1,4 @@
-#include "settings/LoginItemManager.h"
+#include "system/linux/XdgAutostartEntry.h"
 
 #include <QFile>
 
@@ -19,7 +19,7 @@ TEST(PackagingTest, AutostartTemplateIsWhatTheLoginItemWrites)
     QByteArray packaged = sourceFile(QStringLiteral("packaging/quenza-autostart.desktop.in"));
     ASSERT_FALSE(packaged.isEmpty());
     packaged.replace("@QUENZA_EXEC@", "/usr/bin/quenza");
-    EXPECT_EQ(packaged, LoginItemManager::desktopEntry(QStringLiteral("/usr/bin/quenza")));
+    EXPECT_EQ(packaged, XdgAutostartEntry::desktopEntry(QStringLiteral("/usr/bin/quenza")));
 }
 
 TEST(PackagingTest, DesktopFileHandlesTheSchemeAndRunsTheMenuActions)

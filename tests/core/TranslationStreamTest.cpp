@@ -1,4 +1,5 @@
 #include "core/TranslationEngine.h"
+#include "support/ChatCompletionEvents.h"
 #include "support/CorePrinters.h"
 #include "support/LocalHttpServer.h"
 #include "support/QtPrinters.h"
@@ -27,23 +28,12 @@ using quenza::TranslationError;
 using quenza::TranslationOptions;
 using quenza::TranslationStream;
 using quenza::test::LocalHttpServer;
+using quenza::test::pieceEvent;
 using quenza::test::StreamRecorder;
+using quenza::test::usageEvent;
 using Reply = LocalHttpServer::Reply;
 
 namespace {
-
-QByteArray event(const QString& content)
-{
-    const QJsonObject chunk{{QStringLiteral("choices"),
-                             QJsonArray{QJsonObject{{QStringLiteral("delta"),
-                                                     QJsonObject{{QStringLiteral("content"), content}}}}}}};
-    return "data: " + QJsonDocument(chunk).toJson(QJsonDocument::Compact) + "\n\n";
-}
-
-QByteArray usage()
-{
-    return "data: {\"choices\":[],\"usage\":{\"prompt_tokens\":1,\"completion_tokens\":2}}\n";
-}
 
 QJsonObject jsonBody(const LocalHttpServer::Request& request)
 {
@@ -157,7 +147,7 @@ protected:
 
 TEST_F(TranslationStreamTest, CloudRequestCarriesTheTextTargetAndMatchingGlossary)
 {
-    server.enqueue(Reply(200).body(event(QStringLiteral("你好")) + "data: [DONE]\n"));
+    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("你好")) + "data: [DONE]\n"));
     TranslationOptions options;
     options.glossary = {GlossaryTerm::make(QStringLiteral("东京"), QStringLiteral("東京")),
                         GlossaryTerm::make(QStringLiteral("大阪"), QStringLiteral("大阪府"))};
@@ -188,7 +178,7 @@ TEST_F(TranslationStreamTest, CloudRequestCarriesTheTextTargetAndMatchingGlossar
 
 TEST_F(TranslationStreamTest, ChatRequestSendsTheRenderedTemplate)
 {
-    server.enqueue(Reply(200).body(event(QStringLiteral("hi"))));
+    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("hi"))));
     TranslationOptions options;
     options.glossary = {GlossaryTerm::make(QStringLiteral("东京"), QStringLiteral("東京"))};
     StreamRecorder recorder;
@@ -216,7 +206,7 @@ TEST_F(TranslationStreamTest, NoAuthorizationHeaderWithoutAToken)
 {
     for (const std::optional<QString>& token :
          {std::optional<QString>(), std::optional<QString>(QString())}) {
-        server.enqueue(Reply(200).body(event(QStringLiteral("x"))));
+        server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("x"))));
         TranslationConfig config = chatConfig();
         config.apiToken = token;
         StreamRecorder recorder;
@@ -228,7 +218,7 @@ TEST_F(TranslationStreamTest, NoAuthorizationHeaderWithoutAToken)
 TEST_F(TranslationStreamTest, PathIsAppendedToTheBaseUrlPath)
 {
     for (const QString& base : {QStringLiteral("api"), QStringLiteral("api/")}) {
-        server.enqueue(Reply(200).body(event(QStringLiteral("x"))));
+        server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("x"))));
         TranslationConfig config = cloudConfig();
         config.apiBaseURL = server.url(base);
         StreamRecorder recorder;
@@ -242,9 +232,9 @@ TEST_F(TranslationStreamTest, PiecesArriveAsTheirLinesArriveWithIdAndUsageInOrde
     server.enqueue(
         Reply(200)
             .header("X-Translation-Id", "tr-42")
-            .piece(event(QStringLiteral("\n\nHello")))
+            .piece(pieceEvent(QStringLiteral("\n\nHello")))
             .pause(150ms)
-            .piece(event(QStringLiteral(" world")))
+            .piece(pieceEvent(QStringLiteral(" world")))
             .piece("data: {\"choices\":[],\"usage\":{\"prompt_tokens\":12,\"completion_tokens\":30}}\n")
             .piece("data: [DONE]\n"));
     StreamRecorder recorder;
@@ -265,7 +255,7 @@ TEST_F(TranslationStreamTest, PiecesArriveAsTheirLinesArriveWithIdAndUsageInOrde
 
 TEST_F(TranslationStreamTest, ACharacterCutAcrossPacketsArrivesWhole)
 {
-    const QByteArray body = event(QStringLiteral("東京は晴れ")) + "data: [DONE]\n";
+    const QByteArray body = pieceEvent(QStringLiteral("東京は晴れ")) + "data: [DONE]\n";
     const qsizetype midCharacter = body.indexOf("京") + 1;
     server.enqueue(Reply(200)
                        .piece(body.left(midCharacter))
@@ -295,11 +285,11 @@ TEST_F(TranslationStreamTest, EmptyOrIdlessRepliesAreReportedAsSuch)
          TranslationError::emptyResponse(),
          {}},
         {"empty translation id",
-         Reply(200).header("X-Translation-Id", "").body(event(QStringLiteral("a"))),
+         Reply(200).header("X-Translation-Id", "").body(pieceEvent(QStringLiteral("a"))),
          std::nullopt,
          {}},
         {"chunked body with an id",
-         Reply(200).header("x-translation-id", "t1").piece(event(QStringLiteral("a"))).chunked(),
+         Reply(200).header("x-translation-id", "t1").piece(pieceEvent(QStringLiteral("a"))).chunked(),
          std::nullopt,
          {QStringLiteral("t1")}},
     };
@@ -318,9 +308,9 @@ TEST_F(TranslationStreamTest, AnErrorStatusEndsWithItWithoutReadingTheBodyOrRetr
     for (int status : {429, 401, 500, 404}) {
         const qsizetype before = server.requests().size();
         if (status == 429) // the body never ends: only a client that ignores it finishes
-            server.enqueue(Reply(status).piece(event(QStringLiteral("ignored"))).stall());
+            server.enqueue(Reply(status).piece(pieceEvent(QStringLiteral("ignored"))).stall());
         else
-            server.enqueue(Reply(status).body(event(QStringLiteral("ignored"))));
+            server.enqueue(Reply(status).body(pieceEvent(QStringLiteral("ignored"))));
         StreamRecorder recorder;
         run(recorder, cloudConfig());
         EXPECT_EQ(recorder.error, TranslationError::http(status));
@@ -350,7 +340,7 @@ TEST_F(TranslationStreamTest, AnErrorReplyWithABodyStillOnTheWayReleasesItsConne
 TEST_F(TranslationStreamTest, NoAnswerWithinTheTimeoutIsRetriedOnce)
 {
     server.enqueue(Reply::silent());
-    server.enqueue(Reply(200).body(event(QStringLiteral("second"))));
+    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("second"))));
     StreamRecorder recorder;
     run(recorder, cloudConfig(0.2));
     EXPECT_EQ(recorder.text(), QStringLiteral("second"));
@@ -381,7 +371,7 @@ TEST_F(TranslationStreamTest, ARefusedConnectionIsTriedAgainAfterThePause)
     QTest::qWait(50); // the first attempt has been refused; the retry waits
     LocalHttpServer late(port);
     ASSERT_TRUE(late.isListening());
-    late.enqueue(Reply(200).body(event(QStringLiteral("late"))));
+    late.enqueue(Reply(200).body(pieceEvent(QStringLiteral("late"))));
     ASSERT_TRUE(recorder.waitForEnd());
     EXPECT_EQ(recorder.text(), QStringLiteral("late"));
     EXPECT_EQ(late.requests().size(), 1);
@@ -399,12 +389,12 @@ TEST_F(TranslationStreamTest, FailuresThatEndTheStream)
     const QList<Case> cases{
         {"no answer twice", {Reply::silent(), Reply::silent()}, TranslationError::timeout(), 2, {}},
         {"stops mid-line after the head",
-         {Reply(200).piece(event(QStringLiteral("a"))).piece("data: {\"choi").stall()},
+         {Reply(200).piece(pieceEvent(QStringLiteral("a"))).piece("data: {\"choi").stall()},
          TranslationError::timeout(),
          1,
          {QStringLiteral("a")}},
         {"connection lost mid-body",
-         {Reply(200).piece(event(QStringLiteral("a"))).piece("data: {").cutOff()},
+         {Reply(200).piece(pieceEvent(QStringLiteral("a"))).piece("data: {").cutOff()},
          TranslationError::cannotConnect(),
          1,
          {QStringLiteral("a")}},
@@ -451,7 +441,7 @@ TEST(NonHttpReplies, TheStreamAndThePhrasingsReportThemEachTheirWay)
     config.requestTimeout = 5;
     config.cloud = true;
 
-    for (const QByteArray& body : {event(QStringLiteral("never read")), QByteArray()}) {
+    for (const QByteArray& body : {pieceEvent(QStringLiteral("never read")), QByteArray()}) {
         network.body = body;
         StreamRecorder recorder;
         auto stream =
@@ -480,11 +470,11 @@ TEST_F(TranslationStreamTest, NoCallbackRunsAfterCancel)
         {"while streaming",
          Reply(200)
              .header("X-Translation-Id", "t")
-             .piece(event(QStringLiteral("a")))
+             .piece(pieceEvent(QStringLiteral("a")))
              .pause(50ms)
-             .piece(event(QStringLiteral("b")) + usage()),
+             .piece(pieceEvent(QStringLiteral("b")) + usageEvent(1, 2)),
          true},
-        {"before the head", Reply(200).pause(50ms).piece(event(QStringLiteral("a"))), false},
+        {"before the head", Reply(200).pause(50ms).piece(pieceEvent(QStringLiteral("a"))), false},
         {"during the retry pause", Reply::silent(), false},
     };
     // A retry pause wide enough that a slow event loop still cancels inside it, and short enough
@@ -515,7 +505,8 @@ TEST_F(TranslationStreamTest, NoCallbackRunsAfterCancel)
 
 TEST_F(TranslationStreamTest, ACallbackMayDestroyItsStream)
 {
-    server.enqueue(Reply(200).body(event(QStringLiteral("a")) + event(QStringLiteral("b")) + usage()));
+    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("a")) + pieceEvent(QStringLiteral("b")) +
+                                   usageEvent(1, 2)));
     StreamRecorder recorder;
     std::unique_ptr<TranslationStream> stream;
     TranslationStream::Callbacks callbacks = recorder.callbacks();
@@ -534,7 +525,7 @@ TEST_F(TranslationStreamTest, ACallbackMayDestroyItsStream)
 
 TEST_F(TranslationStreamTest, TheEndCallbackMayDestroyItsStream)
 {
-    server.enqueue(Reply(200).body(event(QStringLiteral("a"))));
+    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("a"))));
     std::unique_ptr<TranslationStream> stream;
     std::optional<TranslationError> seen = TranslationError::timeout();
     const QString owned(64, u'x');
@@ -604,7 +595,7 @@ TEST_F(TranslationStreamTest, BrokenBodiesEndWithinTheTimeout)
 TEST_F(TranslationStreamTest, ATenMegabyteTranslationArrivesWhole)
 {
     const QString text(10 * 1024 * 1024, u'字');
-    server.enqueue(Reply(200).piece(event(text)).piece("data: [DONE]\n"));
+    server.enqueue(Reply(200).piece(pieceEvent(text)).piece("data: [DONE]\n"));
     StreamRecorder recorder;
     run(recorder, cloudConfig());
     EXPECT_EQ(recorder.text().size(), text.size());

@@ -82,15 +82,26 @@ protected:
     QuenzaSession session;
 };
 
-TEST_F(ProgramTest, FirstStartAnswersControlAltQAtOnce)
+TEST_F(ProgramTest, FirstStartShowsOnboardingAndItsEndStartsTheDoubleShift)
 {
     useLocalService();
     session.startHelper(QStringLiteral("openbox"));
     ASSERT_TRUE(session.start());
     ASSERT_TRUE(session.waitForLog(QStringLiteral("⌃⌥Q 注册: true")));
-    QTest::qWait(300);
+    ASSERT_TRUE(shows(QStringLiteral("欢迎使用 Quenza")));
+    EXPECT_FALSE(session.logLines().join(u'\n').contains(QStringLiteral("事件监听启动")));
+
+    // Control-Alt-Q already works while the card shows.
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
     EXPECT_TRUE(session.waitForLog(QStringLiteral("快捷键唤起")));
+
+    ASSERT_TRUE(AccessibleTree::press(app, QStringLiteral("跳过")));
+    EXPECT_TRUE(session.waitForLog(QStringLiteral("事件监听启动: true"), 15s));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return UserDefaults(session.preferencesPath()).boolValue(QStringLiteral("hasCompletedOnboarding"));
+        },
+        3000));
     EXPECT_EQ(session.terminate(), 0);
     EXPECT_FALSE(session.sanitizerReported());
 }

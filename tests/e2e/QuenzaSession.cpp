@@ -58,7 +58,7 @@ UserDefaults& QuenzaSession::preferences()
 {
     if (!m_preferences)
         m_preferences =
-            std::make_unique<UserDefaults>(m_root.path() + QStringLiteral("/config/quenza/preferences.json"));
+            std::make_unique<UserDefaults>(preferencesPath());
     return *m_preferences;
 }
 

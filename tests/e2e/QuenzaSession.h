@@ -25,6 +25,7 @@ public:
 
     // The preferences file the program reads at start; write it before start().
     UserDefaults& preferences();
+    QString preferencesPath() const { return m_root.path() + QStringLiteral("/config/quenza/preferences.json"); }
     QString dataHome() const { return m_root.path() + QStringLiteral("/data"); }
 
     bool start(const QStringList& arguments = {});

@@ -1,11 +1,11 @@
 #include "panel/FloatingPanelController.h"
-#include "PanelSessionFixture.h"
+#include "SessionFixture.h"
 #include "panel/FloatingPanel.h"
-#include "ui/HoverButton.h"
 #include "panel/PanelFooter.h"
-#include "ui/PanelPopover.h"
 #include "panel/TranslationPanelView.h"
 #include "support/LocalHttpServer.h"
+#include "ui/HoverButton.h"
+#include "ui/PanelPopover.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -45,7 +45,7 @@ protected:
     QPoint panelPosition() const { return m_controller->panel()->pos(); }
 
     LocalHttpServer server;
-    PanelSessionFixture f;
+    SessionFixture f;
     QPointF pointer{200, 150};
     QRectF screen;
     std::unique_ptr<FloatingPanelController> m_controller;

@@ -1,14 +1,17 @@
 // Renders the panel in its main states under the session's X server, in the light and the dark
 // theme, and saves the screen around it as PNG files in the build folder, to be looked at.
-#include "PanelSessionFixture.h"
+#include "SessionFixture.h"
 #include "panel/FeedbackForm.h"
 #include "panel/FloatingPanel.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/PanelFooter.h"
-#include "ui/PanelPopover.h"
 #include "panel/TranslationPanelView.h"
 #include "settings/AppEnvironment.h"
+#include "support/ChatCompletionEvents.h"
+#include "support/FakeDesktopColorScheme.h"
+#include "support/FakeRelaunchCommand.h"
 #include "support/LocalHttpServer.h"
+#include "ui/PanelPopover.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +59,7 @@ class PanelScreenshotTest : public ::testing::TestWithParam<Theme> {
 protected:
     void SetUp() override
     {
-        AppEnvironment::applyTheme(QString::fromUtf8(GetParam().name));
+        appEnvironment.applyTheme(QString::fromUtf8(GetParam().name));
         f.useCustomService(server.url());
         f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
         backdrop.show();
@@ -70,7 +73,7 @@ protected:
     {
         if (controller)
             controller->hide();
-        AppEnvironment::applyTheme(QStringLiteral("light"));
+        appEnvironment.applyTheme(QStringLiteral("light"));
     }
 
     void showPanel(PanelMode mode) { controller->show(mode, QRectF(40, 30, 200, 18)); }
@@ -121,16 +124,19 @@ protected:
     }
 
     LocalHttpServer server;
-    PanelSessionFixture f;
+    SessionFixture f;
     Backdrop backdrop;
     std::unique_ptr<FloatingPanelController> controller;
+    test::FakeDesktopColorScheme desktop;
+    test::FakeRelaunchCommand relaunchCommand;
+    AppEnvironment appEnvironment{desktop, relaunchCommand};
 };
 
 TEST_P(PanelScreenshotTest, SelectionStreaming)
 {
     LocalHttpServer::Reply reply(200);
     reply.header("Content-Type", "text/event-stream");
-    reply.piece(PanelSessionFixture::streamEvent(QStringLiteral("请在周五之前把报告")));
+    reply.piece(pieceEvent(QStringLiteral("请在周五之前把报告")));
     server.enqueue(reply.stall());
     f.session.setSource(QStringLiteral("Could you send me the report by Friday?"), true, std::nullopt);
     showPanel(PanelMode::selection);
@@ -144,9 +150,9 @@ TEST_P(PanelScreenshotTest, SelectionDoneWithReadingAndBackTranslation)
     f.session.setSource(QStringLiteral("今天下午三点开会，请准时参加。"), true, std::nullopt);
     LocalHttpServer::Reply back(200);
     back.header("Content-Type", "text/event-stream");
-    back.piece(PanelSessionFixture::streamEvent(QStringLiteral("今天下午三点开会，请准时参加。")));
-    server.enqueue(back.piece(PanelSessionFixture::doneEvent()));
-    f.scheduler.advance(1s);
+    back.piece(pieceEvent(QStringLiteral("今天下午三点开会，请准时参加。")));
+    server.enqueue(back.piece(doneEvent()));
+    f.clock.advance(1s);
     showPanel(PanelMode::selection);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.session.backTranslation().isEmpty(); }, 5000));
     save(QStringLiteral("selection-done"));
@@ -176,7 +182,7 @@ TEST_P(PanelScreenshotTest, ComposeWithLiveTranslation)
     f.session.prepareManualInput(false, std::nullopt);
     showPanel(PanelMode::compose);
     typeSource(QStringLiteral("明天上午十点可以开会吗？"));
-    f.scheduler.advance(1s);
+    f.clock.advance(1s);
     ASSERT_EQ(f.session.phase().kind(), Phase::done);
     save(QStringLiteral("compose-live"));
 }
@@ -188,9 +194,9 @@ TEST_P(PanelScreenshotTest, Reply)
     typeSource(QStringLiteral("好的，我周四发给你。"));
     LocalHttpServer::Reply reply(200);
     reply.header("Content-Type", "text/event-stream");
-    reply.piece(PanelSessionFixture::streamEvent(QStringLiteral("Sure, I'll send it to you on Thursday.")));
-    reply.piece(PanelSessionFixture::usageEvent(310, 12));
-    server.enqueue(reply.piece(PanelSessionFixture::doneEvent()));
+    reply.piece(pieceEvent(QStringLiteral("Sure, I'll send it to you on Thursday.")));
+    reply.piece(usageEvent(310, 12));
+    server.enqueue(reply.piece(doneEvent()));
     f.session.translateNow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.lastTokens().has_value(); }, 5000));
     save(QStringLiteral("reply"));

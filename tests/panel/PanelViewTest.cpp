@@ -1,15 +1,16 @@
-#include "PanelSessionFixture.h"
+#include "SessionFixture.h"
 #include "panel/FeedbackForm.h"
-#include "ui/HoverButton.h"
 #include "panel/MicButton.h"
 #include "panel/PanelEmptyState.h"
 #include "panel/PanelErrorState.h"
 #include "panel/PanelFooter.h"
-#include "ui/PanelPopover.h"
-#include "ui/PanelSpinner.h"
 #include "panel/ResultArea.h"
 #include "panel/TranslationPanelView.h"
+#include "support/ChatCompletionEvents.h"
 #include "support/LocalHttpServer.h"
+#include "ui/HoverButton.h"
+#include "ui/PanelPopover.h"
+#include "ui/PanelSpinner.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -65,7 +66,7 @@ protected:
         LocalHttpServer::Reply reply(200);
         reply.header("Content-Type", "text/event-stream");
         for (const QString& piece : pieces)
-            reply.piece(PanelSessionFixture::streamEvent(piece));
+            reply.piece(pieceEvent(piece));
         server.enqueue(reply.stall());
     }
 
@@ -74,10 +75,10 @@ protected:
         LocalHttpServer::Reply reply(200);
         reply.header("Content-Type", "text/event-stream");
         for (const QString& piece : pieces)
-            reply.piece(PanelSessionFixture::streamEvent(piece));
+            reply.piece(pieceEvent(piece));
         if (usage)
-            reply.piece(PanelSessionFixture::usageEvent(usage->first, usage->second));
-        server.enqueue(reply.piece(PanelSessionFixture::doneEvent()));
+            reply.piece(usageEvent(usage->first, usage->second));
+        server.enqueue(reply.piece(doneEvent()));
     }
 
     // A compose or reply session whose translation came from the history.
@@ -101,7 +102,7 @@ protected:
     }
 
     LocalHttpServer server;
-    PanelSessionFixture f;
+    SessionFixture f;
     std::unique_ptr<TranslationPanelView> view;
     int closeCount = 0;
     int replyCount = 0;
@@ -164,7 +165,7 @@ TEST_F(PanelViewTest, AnErrorHidesThePartialTextAndRetrySendsAgain)
 {
     LocalHttpServer::Reply partial(200);
     partial.header("Content-Type", "text/event-stream");
-    server.enqueue(partial.piece(PanelSessionFixture::streamEvent(QStringLiteral("部分"))).cutOff());
+    server.enqueue(partial.piece(pieceEvent(QStringLiteral("部分"))).cutOff());
     server.enqueue(LocalHttpServer::Reply(401).body("{\"error\":\"denied\"}"));
     f.session.setSource(QStringLiteral("Some text"), false, std::nullopt);
     TranslationPanelView& v = makeView();
@@ -237,7 +238,7 @@ TEST_F(PanelViewTest, ComposeWithLiveTranslationShowsTheResultSectionAsSoonAsThe
     EXPECT_TRUE(shown(v.resultSection(), &v));
     EXPECT_FALSE(shown(v.translateButton(), &v));
     EXPECT_EQ(f.session.phase().kind(), Phase::idle);
-    EXPECT_EQ(f.scheduler.pendingCount(), 1);
+    EXPECT_EQ(f.clock.pendingCount(), 1);
 }
 
 TEST_F(PanelViewTest, TheLiveInputHintShowsOnlyForAnEmptyLiveComposeSource)
@@ -316,7 +317,7 @@ TEST_P(PanelHintTest, TellsWhatControlReturnDoes)
     } else if (action == PrimaryAction::copy) {
         EXPECT_EQ(f.clipboard.text().value_or(QString()), u"你好");
         EXPECT_EQ(hint(), QString::fromUtf8(c.copiedHint));
-        f.scheduler.advance(1s);
+        f.clock.advance(1s);
         EXPECT_EQ(hint(), QString::fromUtf8(c.hint));
     } else {
         EXPECT_TRUE(inserted.isEmpty());
@@ -356,7 +357,7 @@ TEST_F(PanelViewTest, AJapaneseTranslationOffersPhrasingsReadingAndBackTranslati
     EXPECT_FALSE(shown(v.resultArea()->backTranslationLabel(), &v));
 
     serveStream({QStringLiteral("你好")});
-    f.scheduler.advance(1s);
+    f.clock.advance(1s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.backTranslation() == u"你好"; }, 5000));
     EXPECT_TRUE(shown(v.resultArea()->backTranslationLabel(), &v));
     EXPECT_EQ(v.resultArea()->backTranslationLabel()->text(), u"↩ 你好");
@@ -534,7 +535,7 @@ TEST_F(PanelViewTest, DictationWritesIntoTheEditorAndShowsItsErrors)
 
     recognizer.reportPartial(QStringLiteral("there"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return v.sourceEditor()->toPlainText() == u"Hi there"; }, 2000));
-    EXPECT_EQ(f.scheduler.pendingCount(), 0) << "a transcript is not an edit";
+    EXPECT_EQ(f.clock.pendingCount(), 0) << "a transcript is not an edit";
     EXPECT_FALSE(shown(v.voiceErrorRow(), &v));
 
     struct Case {

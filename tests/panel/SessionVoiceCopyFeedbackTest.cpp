@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "SessionTest.h"
 
 #include "system/FocusDiag.h"
 
@@ -244,12 +244,13 @@ TEST_F(SessionTest, IsSpeakingMirrorsTheSpeechService)
 TEST_F(SessionStateTest, ACopyShowsItsConfirmationUntilEightTenthsOfASecondAfterTheLastCopy)
 {
     session.copyResult();
-    EXPECT_TRUE(clipboard.written.isEmpty());
+    EXPECT_EQ(clipboard.changes, 0u);
     EXPECT_FALSE(session.justCopied());
 
     session.setSource(englishText, false, std::nullopt);
     session.copyResult();
-    EXPECT_EQ(clipboard.written, QStringList{QStringLiteral("stored translation")});
+    EXPECT_EQ(clipboard.text(), QStringLiteral("stored translation"));
+    EXPECT_EQ(clipboard.changes, 1u);
     EXPECT_TRUE(session.justCopied());
     clock.advance(500ms);
     session.copyResult();
@@ -257,7 +258,7 @@ TEST_F(SessionStateTest, ACopyShowsItsConfirmationUntilEightTenthsOfASecondAfter
     EXPECT_TRUE(session.justCopied());
     clock.advance(1ms);
     EXPECT_FALSE(session.justCopied());
-    EXPECT_EQ(clipboard.written.size(), 2);
+    EXPECT_EQ(clipboard.changes, 2u);
 }
 
 TEST_F(SessionStateTest, AutoCopyAndAutoSpeakRunAfterAResult)
@@ -265,7 +266,8 @@ TEST_F(SessionStateTest, AutoCopyAndAutoSpeakRunAfterAResult)
     settings.setAutoCopyOnFinish(true);
     settings.setAutoSpeak(true);
     session.setSource(englishText, false, std::nullopt);
-    EXPECT_EQ(clipboard.written, QStringList{QStringLiteral("stored translation")});
+    EXPECT_EQ(clipboard.text(), QStringLiteral("stored translation"));
+    EXPECT_EQ(clipboard.changes, 1u);
     ASSERT_EQ(speech.engine().spoken.size(), 1);
     EXPECT_EQ(speech.engine().spoken[0].text, QStringLiteral("stored translation"));
 }

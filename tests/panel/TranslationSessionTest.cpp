@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "SessionTest.h"
 
 #include "core/ReadingService.h"
 #include "core/TranslationError.h"
@@ -129,6 +129,11 @@ TEST_F(SessionTest, AJapaneseSourceShowsItsReadingOnceTranslated)
     settings.setReadingStyleRaw(QStringLiteral("off"));
     translate(japaneseText + QStringLiteral("?"), {QStringLiteral("今天天气很好?")});
     EXPECT_EQ(session.reading(), QString());
+
+    settings.setReadingStyleRaw(QStringLiteral("Romaji"));
+    translate(japaneseText + QStringLiteral("。"), {QStringLiteral("今天天气很好。")});
+    EXPECT_EQ(session.reading(), quenza::ReadingService::hiragana(japaneseText + QStringLiteral("。")))
+        << "an unknown style reads as hiragana";
 }
 
 // History reuse
@@ -146,7 +151,8 @@ TEST_F(SessionTest, AStoredTranslationIsReusedWithoutARequest)
     EXPECT_TRUE(session.fromHistory());
     EXPECT_EQ(session.translatedText(), QStringLiteral("いい天気ですね。"));
     EXPECT_EQ(session.reading(), quenza::ReadingService::hiragana(QStringLiteral("いい天気ですね。")));
-    EXPECT_EQ(clipboard.written, QStringList{QStringLiteral("いい天気ですね。")});
+    EXPECT_EQ(clipboard.text(), QStringLiteral("いい天気ですね。"));
+    EXPECT_EQ(clipboard.changes, 1u);
     ASSERT_EQ(speech.engine().spoken.size(), 1);
     EXPECT_EQ(speech.engine().spoken[0].text, QStringLiteral("いい天気ですね。"));
     EXPECT_EQ(server.requests().size(), 0);

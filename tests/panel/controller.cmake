@@ -1,4 +1,4 @@
 quenza_add_test(test_panel_controller
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FloatingPanelControllerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PanelSessionFixture.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FloatingPanelControllerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/SessionFixture.cpp
   LIBS quenza_panel quenza_test_support
   GUI)

@@ -1,7 +1,11 @@
 #include "settings/AppEnvironment.h"
-#include "settings/DesktopColorScheme.h"
 #include "settings/LoginItemManager.h"
+#include "system/linux/PortalColorScheme.h"
+#include "system/linux/ShellRelaunchCommand.h"
+#include "system/linux/XdgAutostartEntry.h"
 
+#include "support/FakeDesktopColorScheme.h"
+#include "support/FakeRelaunchCommand.h"
 #include "support/TemporaryXdgHome.h"
 
 #include <QApplication>
@@ -79,25 +83,30 @@ bool isDark(const QPalette& palette)
 
 TEST(AppEnvironment, ExplicitThemesSetTheirPaletteOnFusion)
 {
-    DesktopColorScheme noPortal(QDBusConnection::sessionBus(), QStringLiteral("org.quenza.test.none"));
-    AppEnvironment::applyTheme(QStringLiteral("dark"), noPortal);
+    test::FakeDesktopColorScheme desktop;
+    desktop.setPrefersDark(true);
+    test::FakeRelaunchCommand relaunchCommand;
+    AppEnvironment environment(desktop, relaunchCommand);
+    environment.applyTheme(QStringLiteral("dark"));
     EXPECT_TRUE(isDark(QApplication::palette()));
     EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
-    AppEnvironment::applyTheme(QStringLiteral("light"), noPortal);
+    environment.applyTheme(QStringLiteral("light"));
     EXPECT_FALSE(isDark(QApplication::palette()));
 }
 
 TEST(AppEnvironment, AnyOtherThemeFollowsTheDesktopAndItsChanges)
 {
     FakeSettingsPortal portal(1);
-    DesktopColorScheme desktop(QDBusConnection::sessionBus(), FakeSettingsPortal::service());
+    PortalColorScheme desktop(QDBusConnection::sessionBus(), FakeSettingsPortal::service());
     QSignalSpy changed(&desktop, &DesktopColorScheme::changed);
+    ShellRelaunchCommand relaunchCommand;
+    AppEnvironment environment(desktop, relaunchCommand);
     ASSERT_TRUE(changed.wait(2000)) << "the portal was read";
     EXPECT_TRUE(desktop.prefersDark());
 
     for (const QString& theme : {QStringLiteral("system"), QStringLiteral("Dark"), QStringLiteral("LIGHT")}) {
-        AppEnvironment::applyTheme(QStringLiteral("light"), desktop);
-        AppEnvironment::applyTheme(theme, desktop);
+        environment.applyTheme(QStringLiteral("light"));
+        environment.applyTheme(theme);
         EXPECT_TRUE(isDark(QApplication::palette())) << theme.toStdString();
     }
 
@@ -105,7 +114,7 @@ TEST(AppEnvironment, AnyOtherThemeFollowsTheDesktopAndItsChanges)
     ASSERT_TRUE(changed.wait(2000));
     EXPECT_FALSE(isDark(QApplication::palette())) << "a change on the desktop is followed";
 
-    AppEnvironment::applyTheme(QStringLiteral("dark"), desktop);
+    environment.applyTheme(QStringLiteral("dark"));
     portal.change(0);
     ASSERT_TRUE(changed.wait(2000));
     EXPECT_TRUE(isDark(QApplication::palette())) << "an explicit theme stops following";
@@ -113,10 +122,27 @@ TEST(AppEnvironment, AnyOtherThemeFollowsTheDesktopAndItsChanges)
 
 TEST(AppEnvironment, WithoutAPortalTheDesktopCountsAsLight)
 {
-    DesktopColorScheme desktop(QDBusConnection::sessionBus(), QStringLiteral("org.quenza.test.none"));
-    AppEnvironment::applyTheme(QStringLiteral("dark"), desktop);
-    AppEnvironment::applyTheme(QStringLiteral("system"), desktop);
+    PortalColorScheme desktop(QDBusConnection::sessionBus(), QStringLiteral("org.quenza.test.none"));
+    ShellRelaunchCommand relaunchCommand;
+    AppEnvironment environment(desktop, relaunchCommand);
+    environment.applyTheme(QStringLiteral("dark"));
+    environment.applyTheme(QStringLiteral("system"));
     EXPECT_FALSE(isDark(QApplication::palette()));
+}
+
+TEST(AppEnvironment, AGoneEnvironmentNoLongerFollowsTheDesktop)
+{
+    test::FakeDesktopColorScheme desktop;
+    test::FakeRelaunchCommand relaunchCommand;
+    {
+        AppEnvironment environment(desktop, relaunchCommand);
+        environment.applyTheme(QStringLiteral("system"));
+        desktop.setPrefersDark(true);
+        EXPECT_TRUE(isDark(QApplication::palette()));
+    }
+    desktop.setPrefersDark(false);
+    EXPECT_TRUE(isDark(QApplication::palette()));
+    AppEnvironment(desktop, relaunchCommand).applyTheme(QStringLiteral("light"));
 }
 
 TEST(AppEnvironment, RelaunchStartsTheProgramLaterAndQuits)
@@ -131,8 +157,11 @@ TEST(AppEnvironment, RelaunchStartsTheProgramLaterAndQuits)
         script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    test::FakeDesktopColorScheme desktop;
+    ShellRelaunchCommand relaunchCommand;
+    AppEnvironment environment(desktop, relaunchCommand);
     bool started = false;
-    QTimer::singleShot(0, [&] { started = AppEnvironment::relaunch(program); });
+    QTimer::singleShot(0, [&] { started = environment.relaunch(program); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the application was asked to quit";
     EXPECT_TRUE(started);
@@ -140,6 +169,25 @@ TEST(AppEnvironment, RelaunchStartsTheProgramLaterAndQuits)
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
     EXPECT_FALSE(QFile::exists(QStringLiteral("pwned")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/pwned")));
+}
+
+TEST(AppEnvironment, AFailedRelaunchStillQuits)
+{
+    test::FakeDesktopColorScheme desktop;
+    test::FakeRelaunchCommand relaunchCommand;
+    relaunchCommand.succeeds = false;
+    AppEnvironment environment(desktop, relaunchCommand);
+    bool started = true;
+    QTimer::singleShot(0, [&] { started = environment.relaunch(QStringLiteral("/nowhere/quenza")); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the application was asked to quit";
+    EXPECT_FALSE(started);
+
+    QTimer::singleShot(0, [&] { environment.relaunch(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(relaunchCommand.started,
+              (QStringList{QStringLiteral("/nowhere/quenza"), QCoreApplication::applicationFilePath()}));
 }
 
 class LoginItemManagerTest : public ::testing::Test {
@@ -158,23 +206,25 @@ protected:
     static inline QStringList s_messages;
     QtMessageHandler m_previousHandler = nullptr;
     test::TemporaryXdgHome m_home;
+    XdgAutostartEntry m_autostart;
+    LoginItemManager m_manager{m_autostart};
 };
 
 TEST_F(LoginItemManagerTest, SwitchingOnWritesAnAutostartEntryAndOffRemovesIt)
 {
     const QString entry = m_home.configHome() + QStringLiteral("/autostart/" QUENZA_APP_ID ".desktop");
-    EXPECT_EQ(LoginItemManager::autostartFilePath(), entry);
-    EXPECT_FALSE(LoginItemManager::isEnabled());
+    EXPECT_EQ(XdgAutostartEntry::filePath(), entry);
+    EXPECT_FALSE(m_manager.isEnabled());
 
-    EXPECT_TRUE(LoginItemManager::set(true));
-    EXPECT_TRUE(LoginItemManager::isEnabled());
+    EXPECT_TRUE(m_manager.set(true));
+    EXPECT_TRUE(m_manager.isEnabled());
     QFile file(entry);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), LoginItemManager::desktopEntry(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(file.readAll(), XdgAutostartEntry::desktopEntry(QCoreApplication::applicationFilePath()));
 
-    EXPECT_TRUE(LoginItemManager::set(false));
+    EXPECT_TRUE(m_manager.set(false));
     EXPECT_FALSE(QFile::exists(entry));
-    EXPECT_TRUE(LoginItemManager::set(false)) << "off when already off succeeds";
+    EXPECT_TRUE(m_manager.set(false)) << "off when already off succeeds";
     EXPECT_TRUE(s_messages.isEmpty());
 }
 
@@ -187,7 +237,7 @@ TEST_F(LoginItemManagerTest, TheProgramPathIsQuotedForTheExecLine)
         {QStringLiteral("/a\\b/100%"), R"(Exec="/a\\\\b/100%%")"},
     };
     for (const auto& [path, line] : cases) {
-        const QByteArray entry = LoginItemManager::desktopEntry(path);
+        const QByteArray entry = XdgAutostartEntry::desktopEntry(path);
         EXPECT_TRUE(entry.contains("\n" + line + "\n")) << entry.toStdString();
         EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\n"));
     }
@@ -200,12 +250,12 @@ TEST_F(LoginItemManagerTest, AFailureIsLoggedOnceAndReported)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    EXPECT_FALSE(LoginItemManager::set(true));
+    EXPECT_FALSE(m_manager.set(true));
     ASSERT_EQ(s_messages.size(), 1);
     EXPECT_TRUE(s_messages.first().startsWith(QStringLiteral("[quenza] 开机自启设置失败: ")))
         << s_messages.first().toStdString();
     EXPECT_GT(s_messages.first().size(), QStringLiteral("[quenza] 开机自启设置失败: ").size());
-    EXPECT_FALSE(LoginItemManager::isEnabled());
+    EXPECT_FALSE(m_manager.isEnabled());
 }
 
 } // namespace

@@ -162,6 +162,12 @@ TEST_F(SettingsStoreTest, StyleRawValuesAreExact)
     SettingsStore store(defaults());
     store.setReadingStyleRaw(QStringLiteral("off"));
     EXPECT_EQ(store.readingStyle(), Reading(Reading::off));
+    store.setJapaneseStyleRaw(QStringLiteral("business"));
+    EXPECT_EQ(store.japaneseStyle(), Japanese(Japanese::business));
+    store.setReadingStyleRaw(QStringLiteral("kana"));
+    store.setJapaneseStyleRaw(QString());
+    EXPECT_EQ(store.readingStyle(), std::nullopt);
+    EXPECT_EQ(store.japaneseStyle(), std::nullopt);
 }
 
 // Every preference but the key: assigning it tells observers once and writes the value under

@@ -1,5 +1,5 @@
 #include "settings/UserDefaults.h"
-#include "settings/SafeFile.h"
+#include "system/SafeFile.h"
 
 #include <QDir>
 #include <QFile>

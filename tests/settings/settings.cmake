@@ -18,7 +18,7 @@ quenza_add_test(test_settings_glossary_usage
 
 quenza_add_test(test_settings_app_environment
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppEnvironmentTest.cpp
-  LIBS quenza_settings quenza_test_support Qt6::DBus
+  LIBS quenza_settings quenza_system_linux quenza_test_support Qt6::DBus
   GUI)
 
 quenza_add_test(test_settings_account

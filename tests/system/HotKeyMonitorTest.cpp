@@ -1,27 +1,15 @@
 #include "system/HotKeyMonitor.h"
 #include "system/CarbonHotKey.h"
 
+#include "support/FakeHotKeyGrabber.h"
+#include "support/FakeKeyEventSource.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace quenza {
 namespace {
-
-struct FakeKeySource final : KeyEventSource {
-    bool accept = true;
-    int starts = 0;
-    int reenables = 0;
-    Sink sink;
-    bool start(Sink s) override
-    {
-        ++starts;
-        if (accept)
-            sink = std::move(s);
-        return accept;
-    }
-    void reenable() override { ++reenables; }
-};
 
 // One step of a timeline: the event arrives at atMs.
 struct Step {
@@ -47,7 +35,7 @@ class DoubleShiftRule : public testing::TestWithParam<Timeline> {};
 
 TEST_P(DoubleShiftRule, FiresExactlyWhereExpected)
 {
-    FakeKeySource source;
+    test::FakeKeyEventSource source;
     double nowMs = 0;
     HotKeyMonitor monitor(source, [&] { return 5000.0 + nowMs; });
     std::vector<int> fired;
@@ -90,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HotKeyMonitor, FollowsTheThresholdAndStartsOnce)
 {
-    FakeKeySource source;
+    test::FakeKeyEventSource source;
     double nowMs = 0;
     HotKeyMonitor monitor(source, [&] { return 5000.0 + nowMs; });
     int fired = 0;
@@ -111,7 +99,7 @@ TEST(HotKeyMonitor, FollowsTheThresholdAndStartsOnce)
 
 TEST(HotKeyMonitor, RefusedSourceLeavesTheMonitorIdle)
 {
-    FakeKeySource source;
+    test::FakeKeyEventSource source;
     source.accept = false;
     HotKeyMonitor monitor(source);
     EXPECT_FALSE(monitor.start());
@@ -122,22 +110,9 @@ TEST(HotKeyMonitor, RefusedSourceLeavesTheMonitorIdle)
     EXPECT_EQ(source.starts, 2);
 }
 
-struct FakeGrabber final : HotKeyGrabber {
-    bool accept = true;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> grabs;
-    std::function<void()> pressed;
-    bool grab(std::uint32_t keyCode, std::uint32_t modifiers, std::function<void()> onPressed) override
-    {
-        grabs.emplace_back(keyCode, modifiers);
-        if (accept)
-            pressed = std::move(onPressed);
-        return accept;
-    }
-};
-
 TEST(CarbonHotKey, RegistersOnceAndRetriesAfterARefusal)
 {
-    FakeGrabber grabber;
+    test::FakeHotKeyGrabber grabber;
     grabber.accept = false;
     CarbonHotKey hotKey(grabber);
     int triggers = 0;

@@ -1,8 +1,8 @@
-#include "settings/DesktopColorScheme.h"
+#include "system/linux/PortalSetting.h"
 
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 
 namespace quenza {
 
@@ -10,27 +10,20 @@ namespace {
 
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
-const QString kGroup = QStringLiteral("org.freedesktop.appearance");
-const QString kKey = QStringLiteral("color-scheme");
-
-// The portal's Read wraps the value in one or two variants, depending on its version.
-QVariant unwrap(QVariant value)
-{
-    while (value.canConvert<QDBusVariant>() && value.metaType() == QMetaType::fromType<QDBusVariant>())
-        value = qvariant_cast<QDBusVariant>(value).variant();
-    return value;
-}
 
 } // namespace
 
-DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, const QString& service, QObject* parent)
+PortalSetting::PortalSetting(QDBusConnection bus, const QString& service, QString group, QString key,
+                             QObject* parent)
     : QObject(parent)
+    , m_group(std::move(group))
+    , m_key(std::move(key))
 {
     // A slot taking the message itself: typed D-Bus slot parameters failed to connect here.
     bus.connect(service, kPath, kInterface, QStringLiteral("SettingChanged"), this,
                 SLOT(onSettingChanged(QDBusMessage)));
     QDBusMessage read = QDBusMessage::createMethodCall(service, kPath, kInterface, QStringLiteral("Read"));
-    read << kGroup << kKey;
+    read << m_group << m_key;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         const QDBusPendingReply<QDBusVariant> reply = *call;
@@ -40,20 +33,20 @@ DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, const QString& servi
     });
 }
 
-void DesktopColorScheme::onSettingChanged(const QDBusMessage& message)
+void PortalSetting::onSettingChanged(const QDBusMessage& message)
 {
     const QVariantList arguments = message.arguments();
-    if (arguments.size() == 3 && arguments[0].toString() == kGroup && arguments[1].toString() == kKey)
+    if (arguments.size() == 3 && arguments[0].toString() == m_group && arguments[1].toString() == m_key)
         take(arguments[2]);
 }
 
-void DesktopColorScheme::take(const QVariant& value)
+void PortalSetting::take(const QVariant& value)
 {
-    // 0 no preference, 1 prefers dark, 2 prefers light.
-    bool ok = false;
-    const uint scheme = unwrap(value).toUInt(&ok);
-    m_prefersDark = ok && scheme == 1;
-    emit changed();
+    // Read wraps the value in one or two variants, depending on the portal's version.
+    QVariant inner = value;
+    while (inner.metaType() == QMetaType::fromType<QDBusVariant>())
+        inner = qvariant_cast<QDBusVariant>(inner).variant();
+    emit changed(inner);
 }
 
 } // namespace quenza

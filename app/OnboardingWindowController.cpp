@@ -1,0 +1,79 @@
+#include "app/OnboardingWindowController.h"
+
+#include "system/WindowCompositing.h"
+#include "ui/CardWindow.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace quenza {
+
+OnboardingWindowController::OnboardingWindowController(AuthStore& auth, AccessibilityPermission& permissions,
+                                                       MotionPreference& motion, DelayScheduler& scheduler,
+                                                       OnboardingView::SignInFormFactory signInForm,
+                                                       DoubleShiftDetector::Clock clock, QObject* parent)
+    : QObject(parent), m_environment{auth,      permissions,           motion,
+                                     scheduler, std::move(signInForm), std::move(clock)}
+{
+}
+
+OnboardingWindowController::~OnboardingWindowController()
+{
+    // The window goes without counting as the user leaving the card.
+    m_finishPending = false;
+    if (m_window) {
+        m_window->removeEventFilter(this);
+        delete m_window;
+    }
+}
+
+void OnboardingWindowController::show(std::function<void()> onFinish)
+{
+    m_onFinish = std::move(onFinish);
+    if (!m_window)
+        makeWindow();
+    m_window->setShapeMasked(!WindowCompositing::isActive());
+    m_finishPending = true;
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void OnboardingWindowController::close()
+{
+    if (m_window)
+        m_window->close();
+}
+
+void OnboardingWindowController::makeWindow()
+{
+    m_window = new CardWindow(OnboardingView::kCornerRadius);
+    m_window->installEventFilter(this);
+    m_window->onCancel = [this] { close(); };
+    m_view = new OnboardingView(m_environment, [this] { close(); });
+    m_window->setContentView(m_view);
+    m_window->setFixedSize(OnboardingView::kSize);
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame(QPoint(), OnboardingView::kSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        m_window->move(frame.topLeft());
+    }
+}
+
+bool OnboardingWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    // A hide we did not cause (the desktop unmapping the window) is not a way out.
+    if (watched == m_window && event->type() == QEvent::Hide && !event->spontaneous() && m_finishPending) {
+        m_finishPending = false;
+        if (m_onFinish)
+            m_onFinish();
+    }
+    return false;
+}
+
+} // namespace quenza

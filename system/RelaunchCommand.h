@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace quenza {
+
+// Starts a program a moment from now, detached, so that this process can quit first.
+class RelaunchCommand {
+public:
+    virtual ~RelaunchCommand() = default;
+
+    // Whether the delayed start was handed to the desktop.
+    virtual bool startLater(const QString& programPath) = 0;
+};
+
+} // namespace quenza
