@@ -1,6 +1,7 @@
 // The streamed translation: how many events per second the reader gets through (the parser alone
 // and the whole way from a loopback socket to the piece callback), and how long one event takes
-// from the server's write to its piece reaching the callback.
+// from the server's write to its piece reaching the callback. The server streams as real ones do:
+// chunked transfer encoding, one chunk per event.
 #include "core/EventStreamDecoder.h"
 #include "core/TranslationEngine.h"
 #include "support/LocalHttpServer.h"
@@ -14,8 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 using namespace quenza;
 using quenza::test::LocalHttpServer;
@@ -28,6 +32,23 @@ QByteArray eventLine(int i)
 {
     return R"(data: {"id":"chatcmpl-1","object":"chat.completion.chunk","choices":[{"index":0,"delta":{"content":"词)" +
            QByteArray::number(i) + R"( "},"finish_reason":null}]})" + "\n\n";
+}
+
+// One chunk of a chunked body.
+QByteArray chunk(const QByteArray& bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+}
+
+LocalHttpServer::Reply chunkedStreamReply()
+{
+    LocalHttpServer::Reply reply(200);
+    reply.header("Content-Type", "text/event-stream");
+    for (int i = 0; i < streamEvents; ++i)
+        reply.piece(eventLine(i));
+    reply.piece("data: [DONE]\n\n");
+    reply.chunked();
+    return reply;
 }
 
 QByteArray streamBody()
@@ -72,12 +93,12 @@ BENCHMARK(BM_DecodeEvents)->Unit(benchmark::kMillisecond);
 // The whole way: a local server sends the 100,000 events, the engine hands out every piece.
 void BM_StreamEvents(benchmark::State& state)
 {
-    const QByteArray body = streamBody();
+    const LocalHttpServer::Reply reply = chunkedStreamReply();
     QNetworkAccessManager network;
     LocalHttpServer server;
     const TranslationEngine engine(network);
     for (auto _ : state) {
-        server.enqueue(LocalHttpServer::Reply(200).piece(body));
+        server.enqueue(reply);
         qint64 pieces = 0;
         QEventLoop loop;
         TranslationStream::Callbacks callbacks;
@@ -109,12 +130,13 @@ void BM_EventToCallbackLatency(benchmark::State& state)
         int received = 0;
         auto sendNext = [&] {
             clock.start();
-            socket->write(eventLine(received));
+            socket->write(chunk(eventLine(received)));
             socket->flush();
         };
         server.enqueue(LocalHttpServer::Reply::custom([&](QTcpSocket& s, const LocalHttpServer::Request&) {
             socket = &s;
-            s.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n");
+            s.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nTransfer-Encoding: chunked\r\n"
+                    "Connection: close\r\n\r\n");
             s.flush();
             // The first event goes once the head has reached the client.
             QTimer::singleShot(20, &s, sendNext);
@@ -124,8 +146,10 @@ void BM_EventToCallbackLatency(benchmark::State& state)
             delaysUs.push_back(double(clock.nsecsElapsed()) / 1000.0);
             if (++received < samples)
                 sendNext();
-            else
+            else {
+                socket->write("0\r\n\r\n");
                 socket->disconnectFromHost();
+            }
         };
         QEventLoop loop;
         callbacks.onFinished = [&](const std::optional<TranslationError>&) { loop.quit(); };
@@ -143,5 +167,65 @@ void BM_EventToCallbackLatency(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EventToCallbackLatency)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Three phrasings out of a reply of 20 MB of short lines: the splitting stops once they are found.
+void BM_ParseVariantsOfAHugeReply(benchmark::State& state)
+{
+    QString reply;
+    for (int i = 0; reply.size() < 20 * 1024 * 1024; ++i)
+        reply += QStringLiteral("%1. phrasing %1\n").arg(i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TranslationEngine::parseVariants(reply, 3));
+}
+BENCHMARK(BM_ParseVariantsOfAHugeReply)->Unit(benchmark::kMicrosecond);
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A server that sends one line without end (256 MiB here): the reading stops at the line limit,
+// so the process's peak memory grows by about that limit, not by what the server sends.
+void BM_OverlongLinePeakMemory(benchmark::State& state)
+{
+    constexpr qint64 offered = 256LL * 1024 * 1024;
+    const QByteArray filler(1024 * 1024, 'x');
+    QNetworkAccessManager network;
+    LocalHttpServer server;
+    const TranslationEngine engine(network);
+    const long before = peakResidentKiB();
+    qint64 written = 0;
+    for (auto _ : state) {
+        written = 0;
+        server.enqueue(LocalHttpServer::Reply::custom([&](QTcpSocket& socket, const LocalHttpServer::Request&) {
+            const auto topUp = [&] {
+                while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 4 * filler.size() &&
+                       written < offered)
+                    written += socket.write(filler);
+            };
+            QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, topUp);
+            socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n"
+                         "data: {\"choices\":[{\"delta\":{\"content\":\"");
+            topUp();
+        }));
+        QEventLoop loop;
+        std::optional<TranslationError> error;
+        TranslationStream::Callbacks callbacks;
+        callbacks.onFinished = [&](const std::optional<TranslationError>& e) {
+            error = e;
+            loop.quit();
+        };
+        auto stream = engine.translate(QStringLiteral("x"), Language::english, {}, configFor(server),
+                                       std::move(callbacks));
+        loop.exec();
+        if (!error)
+            state.SkipWithError("the overlong line was not refused");
+    }
+    state.counters["peak_growth_MiB"] = double(peakResidentKiB() - before) / 1024.0;
+    state.counters["sent_MiB"] = double(written) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_OverlongLinePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -25,10 +25,38 @@ QByteArrayView trimBlanks(QByteArrayView bytes)
 std::optional<QJsonObject> parseObject(QByteArrayView payload)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(payload.toByteArray(), &error);
+    QJsonDocument document = QJsonDocument::fromJson(payload.toByteArray(), &error);
+    // Qt rejects a whole document for one bad byte sequence; the text around it is still worth
+    // having, with replacement characters in place of what cannot be read.
+    if (error.error == QJsonParseError::IllegalUTF8String)
+        document = QJsonDocument::fromJson(QString::fromUtf8(payload).toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     return document.object();
+}
+
+// {"error": {"message": "..."}} (llama.cpp, vLLM, LiteLLM) or {"error": "..."} (TGI); "error"
+// null or false is no error.
+std::optional<QString> serviceErrorOf(const QJsonObject& chunk)
+{
+    const QJsonValue error = chunk.value(QStringLiteral("error"));
+    if (error.isUndefined() || error.isNull() || error == QJsonValue(false))
+        return std::nullopt;
+    std::optional<QString> message;
+    if (error.isObject()) {
+        const QJsonObject object = error.toObject();
+        message = JsonValues::flexString(object.value(QStringLiteral("message")));
+        if (!message || message->trimmed().isEmpty())
+            message = JsonValues::flexString(object.value(QStringLiteral("type")));
+    } else {
+        message = JsonValues::flexString(error);
+    }
+    if (message && !message->trimmed().isEmpty())
+        return message->trimmed();
+    // Nothing readable: the error as the service wrote it.
+    const QJsonDocument document =
+        error.isObject() ? QJsonDocument(error.toObject()) : QJsonDocument(QJsonArray{error});
+    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
 }
 
 // {"choices": [{"delta": {"content": ...}}, ...]}: every choice must be an object and every
@@ -105,13 +133,32 @@ void EventStreamDecoder::compact()
     }
 }
 
+bool EventStreamDecoder::skipByteOrderMark()
+{
+    if (m_startChecked)
+        return true;
+    static constexpr QByteArrayView mark("\xEF\xBB\xBF");
+    if (!m_ended && m_buffer.size() < mark.size() && mark.startsWith(m_buffer))
+        return false;
+    if (m_buffer.startsWith(mark))
+        m_lineStart = m_scanned = mark.size();
+    m_startChecked = true;
+    return true;
+}
+
 std::optional<QByteArrayView> EventStreamDecoder::nextLine()
 {
+    if (!skipByteOrderMark())
+        return std::nullopt;
     const QByteArrayView buffer(m_buffer);
     const auto end =
         std::find_if(buffer.begin() + m_scanned, buffer.end(), [](char c) { return c == '\n' || c == '\r'; });
     if (end == buffer.end()) {
         m_scanned = buffer.size();
+        if (buffer.size() - m_lineStart > m_maxLineBytes) {
+            m_overlong = true;
+            return std::nullopt;
+        }
         if (!m_ended || m_lineStart == buffer.size())
             return std::nullopt;
         const QByteArrayView last = buffer.sliced(m_lineStart);
@@ -128,6 +175,14 @@ std::optional<EventStreamDecoder::Event> EventStreamDecoder::next()
 {
     while (!m_done) {
         const std::optional<QByteArrayView> line = nextLine();
+        if (m_overlong) {
+            m_done = true;
+            m_buffer.clear();
+            m_lineStart = m_scanned = 0;
+            Event event;
+            event.lineTooLong = true;
+            return event;
+        }
         if (!line)
             return std::nullopt;
         if (auto event = interpret(*line))
@@ -148,6 +203,12 @@ std::optional<EventStreamDecoder::Event> EventStreamDecoder::interpret(QByteArra
     const std::optional<QJsonObject> chunk = parseObject(payload);
     if (!chunk)
         return std::nullopt;
+    if (std::optional<QString> message = serviceErrorOf(*chunk)) {
+        m_done = true;
+        Event event;
+        event.serviceError = std::move(message);
+        return event;
+    }
     Event event;
     if (std::optional<QString> piece = deltaOf(*chunk); piece && !piece->isEmpty()) {
         if (!m_yielded) {

@@ -26,6 +26,11 @@ QString timedOutDescription()
 
 } // namespace
 
+QString NetworkCall::responseTooLargeText()
+{
+    return QCoreApplication::translate("NetworkCall", "响应过大", "error: response too large");
+}
+
 QByteArray NetworkCall::Head::header(QByteArrayView name) const
 {
     for (const auto& [key, value] : headers) {
@@ -146,11 +151,24 @@ void NetworkCall::onMetaDataChanged()
         deliverHead();
 }
 
+bool NetworkCall::failIfTooLarge()
+{
+    if (!m_reply || m_reply->bytesAvailable() <= m_options.maxBodyBytes)
+        return false;
+    detachReply();
+    finish(std::unexpected(Failure{QNetworkReply::UnknownContentError, responseTooLargeText()}));
+    return true;
+}
+
 void NetworkCall::onReadyRead()
 {
     restartIdleTimer();
-    if (!streaming() || !m_reply)
+    if (!m_reply)
         return;
+    if (!streaming()) {
+        failIfTooLarge();
+        return;
+    }
     if (!deliverHead())
         return;
     const QByteArray bytes = m_reply->readAll();
@@ -171,6 +189,8 @@ void NetworkCall::onReplyFinished()
         return;
     }
     const QPointer<NetworkCall> alive(this);
+    if (!streaming() && failIfTooLarge())
+        return;
     if (streaming()) {
         if (!deliverHead())
             return;

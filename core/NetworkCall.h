@@ -48,6 +48,8 @@ public:
         std::chrono::milliseconds retryDelay{400};
         // false: once the head is in, a failure is final.
         bool retryAfterHead = true;
+        // A whole reply (not a streamed one) larger than this fails instead of filling the memory.
+        qsizetype maxBodyBytes = 32 * 1024 * 1024;
     };
     struct Handlers {
         // Streaming mode when either is set: the head as soon as it is in, then the body piece by piece.
@@ -59,6 +61,9 @@ public:
     NetworkCall(QNetworkAccessManager& network, const QNetworkRequest& request, const QByteArray& verb,
                 const QByteArray& body, Options options, Handlers handlers);
     ~NetworkCall() override;
+
+    // The description of a reply that exceeds its size limit (a failure of kind UnknownContentError).
+    static QString responseTooLargeText();
 
     void start();
     // Aborts the request; no callback runs afterwards.
@@ -73,6 +78,8 @@ private:
     void onReadyRead();
     void onReplyFinished();
     void onIdleTimeout();
+    // Fails the call when the buffered body has grown past its limit; returns whether it did.
+    bool failIfTooLarge();
     // Returns false when a handler ended the call.
     bool deliverHead();
     void fail(QNetworkReply::NetworkError code, const QString& description);

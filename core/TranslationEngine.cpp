@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace quenza {
@@ -205,14 +206,20 @@ std::optional<QString> TranslationEngine::parseDelta(const QString& payload)
 
 QStringList TranslationEngine::parseVariants(const QString& text, int max)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     static const QRegularExpression numbering(QStringLiteral("^\\s*\\d+\\s*[.、)）.：:]\\s*"),
                                               QRegularExpression::UseUnicodePropertiesOption);
     static const QString bullets = QStringLiteral("・-*•\u3000 ");
+    const auto isLineBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
     QStringList taken;
-    for (const QString& line : text.split(lineBreak, Qt::SkipEmptyParts)) {
-        if (taken.size() >= max)
-            break;
+    // Line by line and only as far as needed: a reply may be far longer than the few lines wanted.
+    qsizetype begin = 0;
+    while (taken.size() < max && begin < text.size()) {
+        const auto lineEnd = std::find_if(text.cbegin() + begin, text.cend(), isLineBreak);
+        const qsizetype end = lineEnd - text.cbegin();
+        const QString line = text.sliced(begin, end - begin);
+        begin = end + 1;
+        if (line.isEmpty())
+            continue;
         QString piece = trimmedWhere(line, isBlankOrTab);
         const QRegularExpressionMatch match = numbering.match(piece);
         if (match.hasMatch())

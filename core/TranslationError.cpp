@@ -63,6 +63,9 @@ QString TranslationError::errorDescription() const
     case Kind::cannotConnect:
         return QCoreApplication::translate("TranslationError", "无法连接翻译服务，请检查网络或服务地址。",
                                            "error: cannot connect");
+    case Kind::service:
+        return QCoreApplication::translate("TranslationError", "服务返回错误：%1", "error: service")
+            .arg(m_message);
     }
     return {};
 }

@@ -8,13 +8,15 @@ namespace quenza {
 // The failures of a translation request; each carries the message the panel shows.
 class TranslationError {
 public:
-    enum class Kind { http, network, emptyResponse, timeout, cannotConnect };
+    enum class Kind { http, network, emptyResponse, timeout, cannotConnect, service };
 
     static TranslationError http(int status) { return {Kind::http, status, {}}; }
     static TranslationError network(const QString& message) { return {Kind::network, 0, message}; }
     static TranslationError emptyResponse() { return {Kind::emptyResponse, 0, {}}; }
     static TranslationError timeout() { return {Kind::timeout, 0, {}}; }
     static TranslationError cannotConnect() { return {Kind::cannotConnect, 0, {}}; }
+    // An error the service reported inside a successful reply, with the service's own message.
+    static TranslationError service(const QString& message) { return {Kind::service, 0, message}; }
     // A reply that is not an HTTP reply, as the streamed translation reports it.
     static TranslationError invalidResponse();
 

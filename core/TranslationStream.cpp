@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace quenza {
 
 TranslationStream::TranslationStream(QNetworkAccessManager& network, const QNetworkRequest& request,
@@ -73,10 +75,15 @@ bool TranslationStream::drainEvents()
             if (!alive || !m_running)
                 return false;
         }
-        if (event->usage && m_callbacks.onUsage) {
-            safeInvoke(m_callbacks.onUsage, *event->usage);
-            if (!alive || !m_running)
-                return false;
+        if (event->usage)
+            m_usage = event->usage;
+        if (event->serviceError) {
+            finish(TranslationError::service(*event->serviceError));
+            return false;
+        }
+        if (event->lineTooLong) {
+            finish(TranslationError::network(NetworkCall::responseTooLargeText()));
+            return false;
         }
     }
     return true;
@@ -97,8 +104,14 @@ void TranslationStream::finish(const std::optional<TranslationError>& error)
 {
     if (!m_running)
         return;
-    m_running = false;
     m_call.cancel();
+    if (m_usage && m_callbacks.onUsage) {
+        const QPointer<TranslationStream> alive(this);
+        safeInvoke(m_callbacks.onUsage, *std::exchange(m_usage, std::nullopt));
+        if (!alive || !m_running)
+            return;
+    }
+    m_running = false;
     std::optional<TranslationError> outcome = error;
     if (!outcome && !m_decoder.hasYielded())
         outcome = TranslationError::emptyResponse();

@@ -14,8 +14,8 @@ namespace quenza {
 
 // One streamed translation in flight, made by TranslationEngine::translate(). The pieces,
 // concatenated in order, are the translation. Every callback runs on the network manager's
-// thread; the translation id comes before any piece. It ends exactly once through onFinished
-// (no error: success). Destroying or cancelling the handle aborts the request, and after that no
+// thread; the translation id comes before any piece. The usage comes once, the last one the
+// service sent, just before the end. It ends exactly once through onFinished (no error: success). Destroying or cancelling the handle aborts the request, and after that no
 // callback runs; a callback may destroy or cancel the handle.
 class TranslationStream : public QObject {
     Q_OBJECT
@@ -48,6 +48,8 @@ private:
     Callbacks m_callbacks;
     EventStreamDecoder m_decoder;
     NetworkCall m_call;
+    // Servers that repeat the usage on every chunk would otherwise count one request many times.
+    std::optional<TokenUsage> m_usage;
     bool m_running = false;
 };
 

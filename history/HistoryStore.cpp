@@ -1,6 +1,7 @@
 #include "history/HistoryStore.h"
 
 #include "system/Log.h"
+#include "system/SafeFile.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -35,6 +36,16 @@ constexpr char searchSql[] = "SELECT id,ts,source,translation,from_lang,to_lang 
 constexpr char deleteSql[] = "DELETE FROM history WHERE id=?;";
 constexpr char clearSql[] = "DELETE FROM history;";
 
+// A second writer (another instance, a window of its own) waits this long for the lock instead
+// of losing its row.
+constexpr int busyTimeoutMs = 1500;
+
+bool isDamaged(int result)
+{
+    const int primary = result & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 // One prepared statement, finalized when it goes out of scope, so no statement outlives a call.
 class Statement {
 public:
@@ -60,6 +71,8 @@ public:
     }
     void bind(int index, double value) { sqlite3_bind_double(m_statement, index, value); }
     bool step() { return sqlite3_step(m_statement) == SQLITE_ROW; }
+    // For statements that return no rows: whether they ran to the end.
+    bool run() { return sqlite3_step(m_statement) == SQLITE_DONE; }
 
     // NULL reads as the empty text.
     QString text(int column) const
@@ -124,8 +137,19 @@ HistoryStore::~HistoryStore()
 QString HistoryStore::defaultDatabasePath()
 {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty() || !QDir().mkpath(base))
-        base = QDir::tempPath();
+    if (base.isEmpty() || !QDir().mkpath(base)) {
+        // Never the shared temporary folder, where another account could make or read the file:
+        // the user's own runtime folder (checked to be theirs alone) keeps it for this session.
+        const QString dataFolder = base;
+        base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (base.isEmpty()) {
+            qCCritical(Log::translate(), "history: data folder %s cannot be made and there is no runtime folder",
+                       qUtf8Printable(dataFolder));
+            return {};
+        }
+        qCCritical(Log::translate(), "history: data folder %s cannot be made; history is kept in %s until logout",
+                   qUtf8Printable(dataFolder), qUtf8Printable(base));
+    }
     const QString folder = QDir(base).filePath(QStringLiteral("Quenza"));
     QDir().mkpath(folder); // a failure shows as a failed open
     return QDir(folder).filePath(QStringLiteral("history.sqlite"));
@@ -133,27 +157,73 @@ QString HistoryStore::defaultDatabasePath()
 
 void HistoryStore::open(const QString& path)
 {
+    if (path.isEmpty() || !openConnection(path)) {
+        qCCritical(Log::translate()).noquote() << QStringLiteral("history: 打开 SQLite 失败");
+        return;
+    }
+    if (!createSchema()) {
+        // A damaged file would keep the history off for good: keep it (and its journal) for the
+        // user and start a new one. The files move while still open, since closing the
+        // connection deletes the journal files by name.
+        const auto aside = SafeFile::moveAside(path, QDateTime::currentDateTime(),
+                                               {QStringLiteral("-wal"), QStringLiteral("-shm")});
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        if (!aside) {
+            qCCritical(Log::translate(), "history: damaged database %s cannot be moved aside; history is off",
+                       qUtf8Printable(path));
+            return;
+        }
+        qCCritical(Log::translate(), "history: damaged database moved aside to %s; a new one is started",
+                   qUtf8Printable(*aside));
+        if (!openConnection(path)) {
+            qCCritical(Log::translate()).noquote() << QStringLiteral("history: 打开 SQLite 失败");
+            return;
+        }
+        createSchema();
+    }
+}
+
+bool HistoryStore::openConnection(const QString& path)
+{
+    // Made by us before SQLite sees it, so that it (and its -wal and -shm files, which take its
+    // mode) is the owner's only.
+    if (!QFile::exists(path)) {
+        QFile created(path);
+        if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            created.close();
+    }
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
-        qCCritical(Log::translate()).noquote() << QStringLiteral("history: 打开 SQLite 失败");
         sqlite3_close_v2(db);
-        return;
+        return false;
     }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     m_db = db;
-    for (const char* statement : schema)
-        exec(statement);
+    return true;
 }
 
-void HistoryStore::exec(const char* sql)
+bool HistoryStore::createSchema()
+{
+    for (const char* statement : schema) {
+        if (isDamaged(exec(statement)))
+            return false;
+    }
+    return true;
+}
+
+int HistoryStore::exec(const char* sql)
 {
     if (!m_db)
-        return;
+        return SQLITE_MISUSE;
     char* message = nullptr;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) != SQLITE_OK && message)
+    const int result = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    if (result != SQLITE_OK && message)
         qCCritical(Log::translate()).noquote()
             << QStringLiteral("history SQL: %1").arg(QString::fromUtf8(message));
     sqlite3_free(message);
+    return result;
 }
 
 void HistoryStore::setSearch(const QString& search)
@@ -186,8 +256,9 @@ void HistoryStore::record(const QString& source, const QString& translation, Lan
             insert.bind(4, t);
             insert.bind(5, from.rawValue());
             insert.bind(6, to.rawValue());
-            insert.step();
         }
+        if (!insert || !insert.run())
+            qCCritical(Log::translate(), "history: cannot store a translation: %s", sqlite3_errmsg(m_db));
     }
     reload();
 }
@@ -242,8 +313,9 @@ void HistoryStore::deleteEntry(const HistoryEntry& entry)
         Statement remove(m_db, deleteSql);
         if (remove) {
             remove.bind(1, idText(entry.id));
-            remove.step();
         }
+        if (!remove || !remove.run())
+            qCCritical(Log::translate(), "history: cannot delete an entry: %s", sqlite3_errmsg(m_db));
     }
     reload();
 }

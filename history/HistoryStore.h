@@ -31,8 +31,8 @@ public:
                           QObject* parent = nullptr);
     ~HistoryStore() override;
 
-    // "Quenza/history.sqlite" under the user's data folder, or under the temporary folder when that
-    // folder cannot be found or made.
+    // "Quenza/history.sqlite" under the user's data folder, or under the user's runtime folder when
+    // that folder cannot be found or made; empty (no history) when neither exists.
     static QString defaultDatabasePath();
 
     // Newest first, at most `displayLimit`, filtered by `search`.
@@ -59,7 +59,11 @@ signals:
 
 private:
     void open(const QString& path);
-    void exec(const char* sql);
+    bool openConnection(const QString& path);
+    // False when the file turned out to be damaged.
+    bool createSchema();
+    // SQLite's result code.
+    int exec(const char* sql);
     void setEntries(QList<HistoryEntry> entries);
     void setTotalCount(qint64 count);
 

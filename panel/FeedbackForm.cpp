@@ -57,6 +57,11 @@ FeedbackForm::FeedbackForm(TranslationViewModel& viewModel, std::function<void()
     form->addWidget(m_reason);
 
     m_comment->setPlaceholderText(tr("补充说明（可选）"));
+    // A rounded border drawn from the text colour, so it shows in the dark theme as in the light.
+    m_comment->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 6px; "
+                                            "padding: 2px 3px; background: %2; }")
+                                 .arg(PanelStyle::tertiary(palette()).name(QColor::HexArgb),
+                                      palette().color(QPalette::Base).name(QColor::HexArgb)));
     m_comment->setTabChangesFocus(true);
     m_comment->installEventFilter(this);
     connect(m_comment, &QPlainTextEdit::textChanged, this, &FeedbackForm::fitCommentHeight);

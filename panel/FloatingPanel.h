@@ -5,8 +5,8 @@
 
 namespace quenza {
 
-// The floating translation window: a card window with the panel's corner radius, which every
-// show fills with a fresh content view.
+// The floating translation window: a card window with the panel's corner radius, on every
+// virtual desktop, which every show fills with a fresh content view.
 class FloatingPanel : public CardWindow {
     Q_OBJECT
 public:

@@ -101,6 +101,13 @@ ResultArea::ResultArea(TranslationViewModel& viewModel, qreal maxResultHeight, Q
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
+    // A slim bar without arrow buttons, as on the slab's other scrolling views.
+    m_scroll->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; margin: 0px; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+            .arg(PanelStyle::tertiary(palette()).name(QColor::HexArgb)));
     m_column->setAutoFillBackground(false);
     m_scroll->viewport()->installEventFilter(this);
     m_scroll->setFixedHeight(static_cast<int>(PanelGeometry::resultViewportHeight(0, m_maxResultHeight)));

@@ -124,6 +124,9 @@ void TranslationPanelView::buildHeader(QBoxLayout* column)
     PanelStyle::setTextColor(*m_languageButton, PanelStyle::secondary(palette()));
     m_languageMenu = new QMenu(m_languageButton);
     m_languageMenu->setLayoutDirection(Qt::LeftToRight);
+    // The button's right-to-left layout would align the menu's right edge with it, past the
+    // panel's left edge.
+    m_languageMenu->installEventFilter(this);
     m_languageButton->setMenu(m_languageMenu);
     header->addWidget(m_languageButton);
 
@@ -367,15 +370,18 @@ void TranslationPanelView::refreshLanguageMenu()
     bool same = actions.size() == targets.size();
     for (qsizetype i = 0; same && i < targets.size(); ++i)
         same = actions[i]->data().toString() == targets[i].rawValue() &&
-               actions[i]->isChecked() == (targets[i] == target);
+               actions[i]->icon().isNull() == (targets[i] != target);
     if (same)
         return;
     m_languageMenu->clear();
+    // A check mark beside the current language only: checkable items would draw an empty box
+    // beside every other one, which reads as a list to tick several in.
+    const QIcon checkmark = PanelIcon::icon(PanelSymbol::checkmark, PanelStyle::primary(palette()), QSize(12, 12));
     for (const Language language : targets) {
         QAction* action = m_languageMenu->addAction(language.displayName());
         action->setData(language.rawValue());
-        action->setCheckable(true);
-        action->setChecked(language == target);
+        if (language == target)
+            action->setIcon(checkmark);
         connect(action, &QAction::triggered, this, [this, language] { m_viewModel.selectTarget(language); });
     }
 }
@@ -479,6 +485,7 @@ void TranslationPanelView::setShowFeedback(bool show)
     // A new form on every opening: the first reason and an empty comment.
     delete m_feedbackPopover;
     m_feedbackPopover = new PanelPopover(m_footer->reportButton());
+    m_feedbackPopover->setHangsBelowWindow(true);
     m_feedbackForm = new FeedbackForm(m_viewModel, [this] { setShowFeedback(false); });
     m_feedbackPopover->setContent(m_feedbackForm);
     connect(m_feedbackPopover, &PanelPopover::closed, this, [this] { m_showFeedback = false; });
@@ -518,6 +525,8 @@ bool TranslationPanelView::event(QEvent* event)
 
 bool TranslationPanelView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_languageMenu && event->type() == QEvent::Show)
+        m_languageMenu->move(m_languageButton->mapToGlobal(QPoint(0, m_languageButton->height())));
     // The dictation button sits 6 points inside the card's bottom-trailing corner.
     if (watched == m_sourceCard && event->type() == QEvent::Resize && m_micButton)
         m_micButton->move(m_sourceCard->width() - m_micButton->width() - 6,

@@ -5,6 +5,7 @@
 #include "settings/KeychainStore.h"
 #include "settings/UserDefaults.h"
 #include "settings/WebAuthFlow.h"
+#include "system/Log.h"
 
 #include <QStringList>
 
@@ -63,10 +64,17 @@ AuthStore::AuthStore(BaseURLProvider baseURLProvider, UserDefaults& defaults, QN
     : QObject(parent), m_baseURLProvider(std::move(baseURLProvider)), m_defaults(defaults),
       m_network(network), m_openUrl(std::move(openUrl))
 {
-    if (isSignedIn())
+    const auto token = KeychainStore::lookup(KeychainStore::sessionTokenItem);
+    if (!token && token.error() == SecretStore::Failure::failed) {
+        // Started before the keychain is up (login autostart) or it does not answer: the session
+        // is most likely still there, so nothing is erased.
+        qCWarning(Log::app(), "account: the keychain cannot be reached; the account e-mail is kept");
         m_email = defaults.text(kAccountEmail);
-    else
+    } else if (token && !token->isEmpty()) {
+        m_email = defaults.text(kAccountEmail);
+    } else {
         defaults.remove(kAccountEmail);
+    }
 }
 
 bool AuthStore::isSignedIn() const

@@ -1,5 +1,6 @@
 #include "settings/GlossaryStore.h"
 
+#include "system/Log.h"
 #include "system/SafeFile.h"
 
 #include <QDir>
@@ -30,7 +31,10 @@ void GlossaryStore::load()
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        m_fileNeedsSettingAside = true;
+        // Out of reach is not broken: the pairs may all be in it, so it is never replaced.
+        m_fileIsOutOfReach = true;
+        qCCritical(Log::app(), "glossary: cannot read %s (%s); starting empty and not saving changes",
+                   qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
         return;
     }
     const auto decoded = decode(file.readAll());
@@ -88,13 +92,18 @@ void GlossaryStore::removeGlossaryTerm(QUuid id)
 
 void GlossaryStore::persist()
 {
+    if (m_fileIsOutOfReach)
+        return;
     if (m_fileNeedsSettingAside) {
         // Save nothing over a file that may still hold the user's pairs.
         if (QFile::exists(m_filePath) && !SafeFile::moveAside(m_filePath))
             return;
         m_fileNeedsSettingAside = false;
     }
-    (void)SafeFile::writeAtomically(m_filePath, encode(m_terms));
+    const auto written = SafeFile::writeAtomically(m_filePath, encode(m_terms), SafeFile::Access::ownerOnly);
+    if (!written)
+        qCCritical(Log::app(), "glossary: cannot write %s: %s; the file on disk is kept",
+                   qUtf8Printable(m_filePath), qUtf8Printable(written.error()));
 }
 
 } // namespace quenza

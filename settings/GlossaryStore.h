@@ -11,8 +11,8 @@
 namespace quenza {
 
 // The user's Chinese–Japanese term pairs, kept in memory and saved to a JSON file at every
-// change. A file that could not be read or decoded is moved aside before the first save, so
-// a hand edit with a typo is never lost.
+// change. A file that could not be decoded is moved aside before the first save, so a hand edit
+// with a typo is never lost; a file that could not be opened is left alone and never written.
 class GlossaryStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<GlossaryTerm> terms READ terms WRITE setTerms NOTIFY termsChanged)
@@ -30,7 +30,8 @@ public:
     void add();
     // Removes every pair with this id and saves (by value: callers pass ids from the list).
     void removeGlossaryTerm(QUuid id);
-    // Writes the list to the file; failures are silent and the next change tries again.
+    // Writes the list to the file; a failure is logged, the file on disk stays as it was and the
+    // next change tries again.
     void persist();
 
     static QByteArray encode(const QList<GlossaryTerm>& terms);
@@ -46,6 +47,7 @@ private:
     QList<GlossaryTerm> m_terms;
     QString m_filePath;
     bool m_fileNeedsSettingAside = false;
+    bool m_fileIsOutOfReach = false;
 };
 
 } // namespace quenza

@@ -1,7 +1,5 @@
 #include "settings/KeychainStore.h"
 
-#include "system/SecretStore.h"
-
 #include <QStringDecoder>
 
 namespace quenza::KeychainStore {
@@ -32,13 +30,19 @@ SecretStore& setBackend(SecretStore& store)
 
 std::optional<QString> read(const QString& item)
 {
+    const auto text = lookup(item);
+    return text ? std::optional<QString>(*text) : std::nullopt;
+}
+
+std::expected<QString, SecretStore::Failure> lookup(const QString& item)
+{
     const auto data = backend().read(service, item);
     if (!data)
-        return std::nullopt;
+        return std::unexpected(data.error());
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(*data);
     if (decoder.hasError())
-        return std::nullopt;
+        return std::unexpected(SecretStore::Failure::notFound);
     return text;
 }
 

@@ -139,6 +139,24 @@ qint64 leadingInteger(const QString& text)
                    : 0;
 }
 
+// As the platform reads a text as a flag: after blanks, "Y", "y", "T" or "t", or a number
+// (sign and leading zeros skipped) starting with a digit 1 to 9; the rest is not looked at.
+bool textAsBool(const QString& text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at].isSpace())
+        ++at;
+    if (at == text.size())
+        return false;
+    if (const QChar first = text[at]; first == u'Y' || first == u'y' || first == u'T' || first == u't')
+        return true;
+    if (text[at] == u'+' || text[at] == u'-')
+        ++at;
+    while (at < text.size() && text[at] == u'0')
+        ++at;
+    return at < text.size() && text[at] >= u'1' && text[at] <= u'9';
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(QString filePath) : m_filePath(std::move(filePath))
@@ -157,15 +175,21 @@ void UserDefaults::load()
     QFile file(m_filePath);
     if (!file.exists())
         return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Not broken, only out of reach (permissions): the user's values may all be in it.
+        m_writable = false;
+        qCCritical(Log::app(), "preferences: cannot read %s (%s); defaults are used and changes are not saved",
+                   qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
+        return;
+    }
     QJsonParseError error{};
-    const QJsonDocument document =
-        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     if (document.isObject()) {
         m_entries = document.object();
         return;
     }
-    // Never overwrite what could not be read: keep it aside, or stop writing when that fails.
+    // Never overwrite what could not be parsed: keep it aside, or stop writing when that fails.
     m_setAsidePath = SafeFile::moveAside(m_filePath);
     if (m_setAsidePath) {
         qCCritical(Log::app(), "preferences: unreadable file moved aside to %s",
@@ -183,9 +207,10 @@ void UserDefaults::save() const
     if (!m_writable)
         return;
     const auto written =
-        SafeFile::writeAtomically(m_filePath, QJsonDocument(m_entries).toJson(QJsonDocument::Indented));
+        SafeFile::writeAtomically(m_filePath, QJsonDocument(m_entries).toJson(QJsonDocument::Indented),
+                                  SafeFile::Access::ownerOnly);
     if (!written)
-        qCCritical(Log::app(), "preferences: cannot write %s: %s", qUtf8Printable(m_filePath),
+        qCCritical(Log::app(), "preferences: cannot write %s: %s; the file on disk is kept", qUtf8Printable(m_filePath),
                    qUtf8Printable(written.error()));
 }
 
@@ -235,14 +260,8 @@ bool UserDefaults::boolValue(const QString& key) const
         return *number != 0;
     if (const qint64* number = std::get_if<qint64>(&*stored))
         return *number != 0;
-    if (const QString* text = std::get_if<QString>(&*stored)) {
-        const QString word = text->trimmed();
-        if (word.compare(u"yes", Qt::CaseInsensitive) == 0 || word.compare(u"true", Qt::CaseInsensitive) == 0)
-            return true;
-        if (word.compare(u"no", Qt::CaseInsensitive) == 0 || word.compare(u"false", Qt::CaseInsensitive) == 0)
-            return false;
-        return leadingInteger(word) != 0;
-    }
+    if (const QString* text = std::get_if<QString>(&*stored))
+        return textAsBool(*text);
     return false;
 }
 

@@ -19,7 +19,8 @@ class UserDefaults {
 public:
     using Value = std::variant<bool, double, qint64, QString, QStringList, QDateTime>;
 
-    // Loads the file; a file that cannot be parsed is moved aside and the store starts empty.
+    // Loads the file; a file that cannot be parsed is moved aside and the store starts empty. A
+    // file that cannot be opened is left where it is: the store starts empty and saves nothing.
     explicit UserDefaults(QString filePath);
 
     // "<XDG config folder>/quenza/preferences.json".

@@ -7,7 +7,7 @@
 
 namespace quenza::SafeFile {
 
-std::expected<void, QString> writeAtomically(const QString& path, const QByteArray& bytes)
+std::expected<void, QString> writeAtomically(const QString& path, const QByteArray& bytes, Access access)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
@@ -15,7 +15,15 @@ std::expected<void, QString> writeAtomically(const QString& path, const QByteArr
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return std::unexpected(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    if (access == Access::ownerOnly &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return std::unexpected(reason);
+    }
+    // The write is buffered and commit() does not look at the result of its own flush: a full
+    // disk would put an empty file in place of the old one. Flush first and check.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return std::unexpected(reason);
@@ -25,14 +33,27 @@ std::expected<void, QString> writeAtomically(const QString& path, const QByteArr
     return {};
 }
 
-std::optional<QString> moveAside(const QString& path, const QDateTime& now)
+std::optional<QString> moveAside(const QString& path, const QDateTime& now, const QStringList& companionSuffixes)
 {
     const QString base = path + QStringLiteral(".broken-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const auto taken = [&companionSuffixes](const QString& candidate) {
+        if (QFileInfo::exists(candidate))
+            return true;
+        for (const QString& suffix : companionSuffixes) {
+            if (QFileInfo::exists(candidate + suffix))
+                return true;
+        }
+        return false;
+    };
     QString target = base;
-    for (int counter = 1; QFileInfo::exists(target); ++counter)
+    for (int counter = 1; taken(target); ++counter)
         target = base + QLatin1Char('-') + QString::number(counter);
     if (!QFile::rename(path, target))
         return std::nullopt;
+    for (const QString& suffix : companionSuffixes) {
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, target + suffix);
+    }
     return target;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <expected>
 #include <optional>
@@ -13,13 +14,21 @@ namespace quenza {
 // temporary file, and keeping a broken file aside under a time-stamped name.
 namespace SafeFile {
 
-// Creates the folder if needed and replaces the file in one step; on failure the old file is
-// left as it was and the reason is returned.
-std::expected<void, QString> writeAtomically(const QString& path, const QByteArray& bytes);
+enum class Access {
+    usual,     // as the user's umask allows
+    ownerOnly, // readable and writable by the owner alone
+};
+
+// Creates the folder if needed and replaces the file in one step; on any failure (a full disk
+// among them) the old file is left as it was and the reason is returned.
+std::expected<void, QString> writeAtomically(const QString& path, const QByteArray& bytes,
+                                             Access access = Access::usual);
 
 // Renames the file to "<path>.broken-<yyyyMMdd-HHmmss>" (a counter is added when that name is
-// taken) and returns the new path; none when the file could not be moved.
-std::optional<QString> moveAside(const QString& path, const QDateTime& now = QDateTime::currentDateTime());
+// taken) and returns the new path; none when the file could not be moved. Each existing
+// "<path><suffix>" of `companionSuffixes` follows it as "<new path><suffix>".
+std::optional<QString> moveAside(const QString& path, const QDateTime& now = QDateTime::currentDateTime(),
+                                 const QStringList& companionSuffixes = {});
 
 } // namespace SafeFile
 

@@ -1,8 +1,10 @@
 #include "ui/CardWindow.h"
 
+#include "system/WindowHints.h"
 #include "ui/GlassPanelBackground.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 #include <QVBoxLayout>
 
 namespace quenza {
@@ -60,6 +62,14 @@ void CardWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     updateMask();
     emit resized();
+}
+
+void CardWindow::showEvent(QShowEvent* event)
+{
+    // The show event comes before the window is mapped, while the hints still count.
+    if (QWindow* window = windowHandle(); window && !event->spontaneous())
+        WindowHints::setBeforeMapping(*window, m_onAllDesktops);
+    QWidget::showEvent(event);
 }
 
 void CardWindow::updateMask()

@@ -6,8 +6,8 @@
 
 namespace quenza {
 
-// A frameless card window: above other windows, out of the task bar, taking the keyboard for its
-// input fields. Its visible shape is drawn by its content; without a compositing manager it is
+// A frameless card window: above other windows, out of the task bar and the pager, taking the
+// keyboard for its input fields. Its visible shape is drawn by its content; without a compositing manager it is
 // cut to its rounded outline so no black corners show. Escape runs `onCancel`.
 class CardWindow : public QWidget {
     Q_OBJECT
@@ -22,6 +22,9 @@ public:
     QWidget* contentView() const { return m_content; }
 
     void setShapeMasked(bool masked);
+    // On every virtual desktop from the next show on.
+    void setOnAllDesktops(bool onAll) { m_onAllDesktops = onAll; }
+    bool isOnAllDesktops() const { return m_onAllDesktops; }
     bool isShapeMasked() const { return m_shapeMasked; }
     qreal cornerRadius() const { return m_cornerRadius; }
 
@@ -34,6 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void updateMask();
@@ -41,6 +45,7 @@ private:
     qreal m_cornerRadius;
     QWidget* m_content = nullptr;
     bool m_shapeMasked = true;
+    bool m_onAllDesktops = false;
 };
 
 } // namespace quenza

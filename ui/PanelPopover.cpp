@@ -38,8 +38,11 @@ void PanelPopover::setContent(QWidget* content)
 void PanelPopover::popUp()
 {
     adjustSize();
-    const QPoint below =
-        m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, m_anchor->height() + kGapBelowAnchor));
+    QPoint below = m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, m_anchor->height() + kGapBelowAnchor));
+    if (m_hangsBelowWindow) {
+        const QWidget* window = m_anchor->window();
+        below.setY(std::max(below.y(), window->mapToGlobal(QPoint(0, window->height())).y() + kGapBelowAnchor));
+    }
     QPoint topLeft(below.x() - width() / 2, below.y());
     if (const QScreen* screen = m_anchor->screen()) {
         const QRect available = screen->availableGeometry();

@@ -15,6 +15,9 @@ public:
     QWidget* content() const { return m_content; }
     // Shows the popover below its anchor, kept on the anchor's screen.
     void popUp();
+    // Below the bottom edge of the anchor's window instead of right below the anchor, for an
+    // anchor near that edge: the popover then leaves the window's border in view.
+    void setHangsBelowWindow(bool below) { m_hangsBelowWindow = below; }
 
     static constexpr qreal kCornerRadius = 12;
 
@@ -30,6 +33,7 @@ protected:
 private:
     QWidget* m_anchor;
     QWidget* m_content = nullptr;
+    bool m_hangsBelowWindow = false;
 };
 
 } // namespace quenza

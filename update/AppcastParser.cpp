@@ -57,6 +57,11 @@ QStringList AppcastParser::defaultPreferredLanguages()
     return QLocale().uiLanguages();
 }
 
+QStringList AppcastParser::defaultPreferredLanguages(const QString& interfaceLanguage)
+{
+    return PreferredLocalization::preferredLanguages(interfaceLanguage, QLocale().uiLanguages());
+}
+
 void AppcastParser::parse(QByteArrayView document)
 {
     QXmlStreamReader reader(document.toByteArray());

@@ -31,6 +31,8 @@ public:
     explicit AppcastParser(QStringList preferredLanguages = defaultPreferredLanguages());
 
     static QStringList defaultPreferredLanguages();
+    // The interface language chosen in the settings ("system": none), then the system's languages.
+    static QStringList defaultPreferredLanguages(const QString& interfaceLanguage);
 
     // Reads the document; a malformed document stops the reading, and the items completed before
     // the fault stay in `entries()`. CDATA sections, comments and processing instructions are skipped.

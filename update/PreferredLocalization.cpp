@@ -70,4 +70,18 @@ QString PreferredLocalization::choose(const QStringList& available, const QStrin
     return QString();
 }
 
+QStringList PreferredLocalization::preferredLanguages(const QString& interfaceLanguage,
+                                                     const QStringList& systemLanguages)
+{
+    const QString chosen = interfaceLanguage.trimmed();
+    if (chosen.isEmpty() || chosen == u"system")
+        return systemLanguages;
+    QStringList languages{chosen};
+    for (const QString& language : systemLanguages) {
+        if (language.compare(chosen, Qt::CaseInsensitive) != 0)
+            languages.append(language);
+    }
+    return languages;
+}
+
 } // namespace quenza

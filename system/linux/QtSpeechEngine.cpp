@@ -46,6 +46,8 @@ QtSpeechEngine::QtSpeechEngine(QStringList engines, QObject* parent) : SpeechEng
         backend->tts = std::make_unique<QTextToSpeech>(name);
         if (backend->tts->state() == QTextToSpeech::Error)
             continue;
+        backend->defaultLocale = backend->tts->locale();
+        backend->defaultVoice = backend->tts->voice();
         Backend* raw = backend.get();
         connect(raw->tts.get(), &QTextToSpeech::stateChanged, this,
                 [this, raw](QTextToSpeech::State state) { onStateChanged(*raw, state); });
@@ -191,14 +193,21 @@ void QtSpeechEngine::speak(const SpeechUtterance& utterance)
         return;
     Backend* backend = m_backends.front().get();
     QString language;
-    if (utterance.voice) {
-        if (auto found = find(utterance.voice->identifier, false)) {
-            backend = found->backend;
-            backend->tts->setLocale(found->voice->qtVoice.locale());
-            backend->tts->setVoice(found->voice->qtVoice);
-            language = found->voice->voice.language;
-        }
+    std::optional<Found> found;
+    if (utterance.voice)
+        found = find(utterance.voice->identifier, false);
+    if (found) {
+        backend = found->backend;
+        backend->tts->setLocale(found->voice->qtVoice.locale());
+        backend->tts->setVoice(found->voice->qtVoice);
+        language = found->voice->voice.language;
+    } else {
+        // Qt keeps the voice of the last utterance; without a voice of its own this one gets the
+        // engine's default, not whatever language was spoken before.
+        backend->tts->setLocale(backend->defaultLocale);
+        backend->tts->setVoice(backend->defaultVoice);
     }
+    m_lastVoiceName = backend->tts->voice().name();
     backend->tts->setRate(qtRate(utterance.rate));
     const QString text = spokenText(utterance.text, language);
     if (backend->speaking || backend->tts->state() == QTextToSpeech::Speaking)

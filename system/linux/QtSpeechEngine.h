@@ -29,6 +29,9 @@ public:
     void speak(const SpeechUtterance& utterance) override;
     void stopImmediately() override;
 
+    // The name of the voice the last utterance was given to, as the engine reports it.
+    QString lastVoiceName() const { return m_lastVoiceName; }
+
     // The BCP-47 tag of a voice's locale ("ja-JP"). Locales Qt cannot parse come back as the C
     // locale; the voice's name then tells the language, or the tag is "und".
     static QString languageTag(const QLocale& locale, const QString& voiceName);
@@ -45,6 +48,9 @@ private:
     struct Backend {
         QString name;
         std::unique_ptr<QTextToSpeech> tts;
+        // What the engine starts with: an utterance without a voice goes back to it.
+        QLocale defaultLocale;
+        QVoice defaultVoice;
         bool cancelling = false;
         bool speaking = false;
         // A text to say once the interrupted speech has reported its end: Qt's flite engine
@@ -68,6 +74,7 @@ private:
     void onStateChanged(Backend& backend, QTextToSpeech::State state);
 
     std::vector<std::unique_ptr<Backend>> m_backends;
+    QString m_lastVoiceName;
 };
 
 } // namespace quenza

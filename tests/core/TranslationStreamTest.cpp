@@ -282,7 +282,7 @@ TEST_F(TranslationStreamTest, EmptyOrIdlessRepliesAreReportedAsSuch)
         {"no body", Reply(200), TranslationError::emptyResponse(), {}},
         {"error object",
          Reply(200).body("data: {\"error\":{\"message\":\"busy\"}}\n"),
-         TranslationError::emptyResponse(),
+         TranslationError::service(QStringLiteral("busy")),
          {}},
         {"empty translation id",
          Reply(200).header("X-Translation-Id", "").body(pieceEvent(QStringLiteral("a"))),

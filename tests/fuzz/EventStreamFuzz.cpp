@@ -7,12 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
 struct Output {
     QStringList pieces;
     QList<quenza::TokenUsage> usages;
+    std::optional<QString> serviceError;
+    bool lineTooLong = false;
     bool operator==(const Output&) const = default;
 };
 
@@ -26,6 +29,9 @@ Output decode(QByteArrayView bytes, qsizetype cut)
                 output.pieces.append(*event->piece);
             if (event->usage)
                 output.usages.append(*event->usage);
+            if (event->serviceError)
+                output.serviceError = event->serviceError;
+            output.lineTooLong = output.lineTooLong || event->lineTooLong;
         }
     };
     decoder.append(bytes.first(cut));

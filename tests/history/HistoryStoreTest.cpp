@@ -1,5 +1,6 @@
 #include "history/HistoryStore.h"
 #include "history/HistoryDatabase.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
@@ -14,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 using namespace quenza;
 using ::testing::ElementsAre;
 using L = Language;
+
+using quenza::test::readAll;
+using quenza::test::writeAll;
 
 namespace {
 
@@ -341,27 +346,104 @@ TEST_F(HistoryStoreTest, SchemaFailuresAreLoggedAndTheStoreGoesOn)
     EXPECT_EQ(listedSources(), QStringList{QStringLiteral("still")});
 }
 
-TEST_F(HistoryStoreTest, ACorruptFileIsLeftAloneAndTheStoreStaysEmpty)
+namespace {
+
+// A real history file cut short, as a crash of the disk or a copy that stopped would leave it.
+QByteArray truncatedHistory(const QString& scratch)
 {
-    const QByteArray garbage(8192, 'Q');
     {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(garbage);
+        HistoryStore store([] { return true; }, scratch);
+        for (int i = 0; i < 300; ++i)
+            store.record(QStringLiteral("source %1 ").arg(i).repeated(10), QStringLiteral("译文"), L::english,
+                         L::chinese);
     }
+    return readAll(scratch).left(readAll(scratch).size() / 2);
+}
+
+unsigned modeBits(const QString& path)
+{
+    return static_cast<unsigned>(QFileInfo(path).permissions() &
+                                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                  QFileDevice::WriteOther));
+}
+
+} // namespace
+
+TEST_F(HistoryStoreTest, ADamagedFileIsSetAsideWithItsJournalAndRecordingStartsAgain)
+{
+    const QList<std::pair<const char*, QByteArray>> damages{
+        {"not a database", QByteArray(8192, 'Q')},
+        {"truncated", truncatedHistory(m_dir.filePath(QStringLiteral("scratch.sqlite")))},
+    };
+    for (const auto& [what, damaged] : damages) {
+        SCOPED_TRACE(what);
+        m_store.reset();
+        for (const QString& name : QDir(m_dir.path()).entryList({QStringLiteral("history.sqlite*")}, QDir::Files))
+            QFile::remove(m_dir.filePath(name));
+        writeAll(path(), damaged);
+        writeAll(path() + QStringLiteral("-wal"), "old journal");
+        writeAll(path() + QStringLiteral("-shm"), "old index");
+
+        LogCapture log;
+        store().record(QStringLiteral("again"), QStringLiteral("再次"), L::english, L::chinese);
+        EXPECT_TRUE(store().hasDatabase());
+        EXPECT_EQ(listedSources(), QStringList{QStringLiteral("again")});
+        ASSERT_FALSE(log.texts().isEmpty());
+        EXPECT_TRUE(log.texts().last().startsWith(QStringLiteral("history: damaged database moved aside to ") +
+                                                  path() + QStringLiteral(".broken-")))
+            << qPrintable(log.texts().join(u'\n'));
+
+        const QStringList aside =
+            QDir(m_dir.path()).entryList({QStringLiteral("history.sqlite.broken-*")}, QDir::Files, QDir::Name);
+        ASSERT_EQ(aside.size(), 3) << qPrintable(aside.join(u' '));
+        const QString kept = m_dir.filePath(aside[0]);
+        EXPECT_EQ(readAll(kept), damaged);
+        EXPECT_EQ(readAll(kept + QStringLiteral("-wal")), "old journal");
+        EXPECT_TRUE(QFile::exists(kept + QStringLiteral("-shm"))) << "its index moves too (SQLite rebuilds it)";
+
+        // The next start finds a sound file and has nothing to say.
+        m_store.reset();
+        log.clear();
+        EXPECT_EQ(listedSources(), QStringList{QStringLiteral("again")});
+        EXPECT_TRUE(log.texts().isEmpty()) << qPrintable(log.texts().join(u'\n'));
+    }
+}
+
+TEST_F(HistoryStoreTest, ANewDatabaseIsTheOwnersOnly)
+{
+    store().record(QStringLiteral("a"), QStringLiteral("b"), L::english, L::chinese);
+    ASSERT_TRUE(QFile::exists(path()));
+    EXPECT_EQ(modeBits(path()), 0u);
+    EXPECT_EQ(modeBits(path() + QStringLiteral("-wal")), 0u);
+}
+
+TEST_F(HistoryStoreTest, AFailedWriteIsLogged)
+{
+    store();
+    HistoryDatabase(path()).query(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON history BEGIN SELECT RAISE(ABORT, 'disk says no'); END;"));
     LogCapture log;
     store().record(QStringLiteral("a"), QStringLiteral("b"), L::english, L::chinese);
-    store().clear();
-    EXPECT_TRUE(store().entries().isEmpty());
-    EXPECT_EQ(store().totalCount(), 0);
-    EXPECT_EQ(store().latestTranslation(QStringLiteral("a"), L::chinese), std::nullopt);
-    EXPECT_FALSE(log.lines().isEmpty());
-    for (const QString& text : log.texts())
-        EXPECT_TRUE(text.startsWith(QStringLiteral("history SQL: "))) << qPrintable(text);
-    m_store.reset();
-    QFile file(path());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), garbage);
+    EXPECT_THAT(log.lines(), ElementsAre(LogCapture::Line{"translate", QtCriticalMsg,
+                                                          QStringLiteral("history: cannot store a translation: disk says no")}));
+}
+
+TEST_F(HistoryStoreTest, TwoWritersAtOnceLoseNoRow)
+{
+    store();
+    constexpr int rowsEach = 150;
+    const auto writer = [this](const QString& name) {
+        HistoryStore mine([] { return true; }, path());
+        for (int i = 0; i < rowsEach; ++i)
+            mine.record(QStringLiteral("%1 %2").arg(name).arg(i), QStringLiteral("译"), L::english, L::chinese);
+    };
+    LogCapture log;
+    std::thread first(writer, QStringLiteral("first"));
+    std::thread second(writer, QStringLiteral("second"));
+    first.join();
+    second.join();
+    EXPECT_EQ(HistoryDatabase(path()).rows().size(), 2 * rowsEach);
+    EXPECT_TRUE(log.texts().isEmpty()) << qPrintable(log.texts().join(u'\n'));
 }
 
 namespace {
@@ -369,31 +451,39 @@ namespace {
 // Points the user's data and temporary folders into a test folder for one test.
 class DataFolders {
 public:
-    DataFolders(const QString& data, const QString& temp)
-        : m_data(qgetenv("XDG_DATA_HOME")), m_temp(qgetenv("TMPDIR"))
+    DataFolders(const QString& data, const QString& temp, const QString& runtime = QString())
+        : m_data(qgetenv("XDG_DATA_HOME")), m_temp(qgetenv("TMPDIR")), m_runtime(qgetenv("XDG_RUNTIME_DIR"))
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(data));
         qputenv("TMPDIR", QFile::encodeName(temp));
+        if (!runtime.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
     ~DataFolders()
     {
         qputenv("XDG_DATA_HOME", m_data);
         qputenv("TMPDIR", m_temp);
+        qputenv("XDG_RUNTIME_DIR", m_runtime);
     }
 
 private:
     QByteArray m_data;
     QByteArray m_temp;
+    QByteArray m_runtime;
 };
 
 } // namespace
 
-TEST(HistoryStoreLocation, DefaultPathIsUnderTheDataFolderOrElseTheTemporaryFolder)
+TEST(HistoryStoreLocation, DefaultPathIsUnderTheDataFolderOrElseTheUsersRuntimeFolderNeverTheSharedOne)
 {
     QTemporaryDir dir;
     const QString data = dir.filePath(QStringLiteral("data"));
     const QString temp = dir.filePath(QStringLiteral("tmp"));
+    const QString runtime = dir.filePath(QStringLiteral("run"));
     ASSERT_TRUE(QDir().mkpath(temp));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
     {
         DataFolders folders(data, temp);
         EXPECT_EQ(HistoryStore::defaultDatabasePath(), data + QStringLiteral("/Quenza/history.sqlite"));
@@ -403,8 +493,15 @@ TEST(HistoryStoreLocation, DefaultPathIsUnderTheDataFolderOrElseTheTemporaryFold
     }
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    DataFolders folders(blocker.fileName() + QStringLiteral("/data"), temp);
-    EXPECT_EQ(HistoryStore::defaultDatabasePath(), temp + QStringLiteral("/Quenza/history.sqlite"));
+    DataFolders folders(blocker.fileName() + QStringLiteral("/data"), temp, runtime);
+    LogCapture log;
+    EXPECT_EQ(HistoryStore::defaultDatabasePath(), runtime + QStringLiteral("/Quenza/history.sqlite"));
+    ASSERT_EQ(log.texts().size(), 1);
+    EXPECT_TRUE(log.texts().first().startsWith(QStringLiteral("history: data folder ")));
+    HistoryStore store([] { return true; });
+    EXPECT_TRUE(store.hasDatabase());
+    EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{})
+        << "nothing in the shared temporary folder";
 }
 
 TEST(HistoryStoreLocation, AFolderThatCannotBeMadeGivesAnEmptyStoreAndOneErrorLine)

@@ -5,6 +5,7 @@
 #include "panel/FloatingPanel.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/PanelFooter.h"
+#include "panel/ResultArea.h"
 #include "panel/TranslationPanelView.h"
 #include "settings/AppEnvironment.h"
 #include "support/ChatCompletionEvents.h"
@@ -16,14 +17,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace quenza;
 using namespace quenza::test;
@@ -87,6 +95,8 @@ protected:
         QRect shown = panel->frameGeometry();
         if (PanelPopover* popover = controller->view()->feedbackPopover(); popover && popover->isVisible())
             shown |= popover->frameGeometry();
+        if (QMenu* menu = controller->view()->languageMenu(); menu && menu->isVisible())
+            shown |= menu->frameGeometry();
         const QRect area = shown.adjusted(-24, -24, 24, 24);
         const QPixmap shot =
             QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
@@ -206,6 +216,15 @@ TEST_P(PanelScreenshotTest, FeedbackPopover)
 {
     openFeedback();
     save(QStringLiteral("feedback"));
+    PanelPopover* popover = controller->view()->feedbackPopover();
+    EXPECT_GT(popover->frameGeometry().top(), controller->panel()->frameGeometry().bottom())
+        << "the panel's bottom border stays in view";
+    // The comment field's border stands out from the form around it, in either theme.
+    QPlainTextEdit* comment = controller->view()->feedbackForm()->commentField();
+    const QImage form = popover->grab().toImage();
+    const QPoint edge = comment->mapTo(popover, QPoint(0, comment->height() / 2));
+    const auto lightness = [&](QPoint at) { return form.pixelColor(at).lightness(); };
+    EXPECT_GT(std::abs(lightness(edge) - lightness(edge - QPoint(4, 0))), 25);
 }
 
 TEST_P(PanelScreenshotTest, SelectionWithPhrasings)
@@ -235,6 +254,41 @@ TEST_P(PanelScreenshotTest, FeedbackOutcomes)
         controller->view()->setShowFeedback(false);
         f.session.setFeedbackPhase(TranslationViewModel::FeedbackPhase::idle);
     }
+}
+
+TEST_P(PanelScreenshotTest, LanguageMenu)
+{
+    f.reuseFromHistory(QStringLiteral("こんにちは、お元気ですか？"));
+    f.session.setSource(QStringLiteral("你好，你好吗？"), false, std::nullopt);
+    showPanel(PanelMode::selection);
+    QTest::qWait(100);
+    QMenu* menu = controller->view()->languageMenu();
+    bool saved = false;
+    // The menu runs its own loop while open: the picture is taken from inside it.
+    QTimer::singleShot(300, menu, [&] {
+        save(QStringLiteral("language-menu"));
+        const QRect panel = controller->panel()->frameGeometry();
+        EXPECT_TRUE(panel.contains(menu->frameGeometry().topLeft()))
+            << "the menu opens inside the panel's edge";
+        saved = true;
+        menu->close();
+    });
+    controller->view()->languageMenuButton()->showMenu();
+    EXPECT_TRUE(saved);
+}
+
+TEST_P(PanelScreenshotTest, SelectionScrolling)
+{
+    QString longText;
+    for (int i = 1; i <= 30; ++i)
+        longText += QStringLiteral("第%1段：请在周五之前把季度报告的草稿发给我，我们下周一开会讨论。\n").arg(i);
+    f.reuseFromHistory(longText.trimmed());
+    f.session.setSource(QStringLiteral("Could you send me the report by Friday?"), false, std::nullopt);
+    showPanel(PanelMode::selection);
+    save(QStringLiteral("selection-scrolling"));
+    QScrollBar* bar = controller->view()->resultArea()->scrollArea()->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_LE(bar->width(), 8) << "the slim bar, without arrow buttons";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PanelScreenshotTest, ::testing::Values(Theme{"light"}, Theme{"dark"}),

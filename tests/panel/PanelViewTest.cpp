@@ -573,13 +573,16 @@ TEST_F(PanelViewTest, TheLanguageMenuOffersTheTargetsOfTheDetectedSource)
     ASSERT_EQ(actions.size(), targets.size());
     for (qsizetype i = 0; i < targets.size(); ++i) {
         EXPECT_EQ(actions[i]->text(), targets[i].displayName());
-        EXPECT_EQ(actions[i]->isChecked(), targets[i] == f.session.effectiveTarget());
+        // A check mark on the current language only, and no check boxes.
+        EXPECT_EQ(!actions[i]->icon().isNull(), targets[i] == f.session.effectiveTarget());
+        EXPECT_FALSE(actions[i]->isCheckable());
     }
     EXPECT_EQ(actions.last()->text(), Language(Language::romaji).displayName());
 
     actions.first()->trigger();
     EXPECT_EQ(f.session.effectiveTarget(), targets.first());
-    EXPECT_TRUE(v.languageMenu()->actions().first()->isChecked());
+    EXPECT_FALSE(v.languageMenu()->actions().first()->icon().isNull());
+    EXPECT_TRUE(v.languageMenu()->actions().last()->icon().isNull());
 }
 
 TEST_F(PanelViewTest, TheFeedbackFormFollowsTheReportPhase)

@@ -80,6 +80,21 @@ TEST_F(AuthStoreTest, StartUpRestoresTheEmailOnlyWithAToken)
     }
 }
 
+TEST_F(AuthStoreTest, AKeychainThatCannotBeReachedAtStartUpKeepsTheEmail)
+{
+    KeychainStore::write(KeychainStore::sessionTokenItem, QStringLiteral("t"));
+    m_defaults.set(QStringLiteral("accountEmail"), QStringLiteral("a@b.c"));
+    m_secrets.failEverything = true;
+    auto store = makeStore();
+    EXPECT_EQ(storedEmail(), QStringLiteral("a@b.c"));
+    EXPECT_EQ(store->email(), QStringLiteral("a@b.c"));
+
+    // Once the keychain answers, the session is there as it was.
+    m_secrets.failEverything = false;
+    EXPECT_TRUE(store->isSignedIn());
+    EXPECT_EQ(UserDefaults(m_defaults.filePath()).text(QStringLiteral("accountEmail")), QStringLiteral("a@b.c"));
+}
+
 TEST_F(AuthStoreTest, VerifyStoresTheSessionTheServiceReturns)
 {
     m_server.enqueue(LocalHttpServer::Reply(200).body(R"({"token":"tok-1","email":"User@Example.com"})"));

@@ -1,5 +1,9 @@
 #include "settings/GlossaryStore.h"
 
+#include "support/FileBytes.h"
+#include "support/LogCapture.h"
+#include "support/ScopedPermissionChecks.h"
+#include "support/SmallFileSystem.h"
 #include "support/TemporaryXdgHome.h"
 
 #include <QDir>
@@ -11,21 +15,10 @@
 
 using namespace quenza;
 
+using quenza::test::readAll;
+using quenza::test::writeAll;
+
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList setAsideFiles(const QString& path)
 {
@@ -158,3 +151,51 @@ TEST_F(GlossaryStoreTest, AFailedWriteKeepsTheEditsForTheNextSave)
 }
 
 } // namespace
+
+TEST_F(GlossaryStoreTest, AFileThatCannotBeOpenedIsLeftInPlaceAndNeverWrittenOver)
+{
+    const QByteArray stored = R"([{"id": "8D3F5A52-4C1B-4E2A-9F33-2E8B0C0D7A11", "ja": "猫", "zh": "猫"}])";
+    writeAll(path(), stored);
+    ASSERT_TRUE(QFile::setPermissions(path(), {}));
+    {
+        const test::ScopedPermissionChecks checks;
+        QFile probe(path());
+        if (probe.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "this process reads a file of mode 000 and cannot show the case";
+        LogCapture log;
+        GlossaryStore store(path());
+        EXPECT_TRUE(store.terms().isEmpty());
+        store.add();
+        EXPECT_EQ(store.terms().size(), 1) << "the session goes on in memory";
+        ASSERT_EQ(log.texts().size(), 1);
+        EXPECT_TRUE(log.texts().first().startsWith(QStringLiteral("glossary: cannot read ")));
+    }
+    EXPECT_TRUE(setAsideFiles(path()).isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(readAll(path()), stored);
+}
+
+TEST_F(GlossaryStoreTest, AFullDiskKeepsTheOldFileAndTheFileIsTheOwnersOnly)
+{
+    test::SmallFileSystem disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs: " << qPrintable(disk.error());
+    const QString file = disk.path() + QStringLiteral("/glossary.json");
+    GlossaryStore store(file);
+    store.setTerms({GlossaryTerm::make(QStringLiteral("会議"), QStringLiteral("会议"))});
+    const QByteArray before = readAll(file);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(disk.fill());
+
+    LogCapture log;
+    QList<GlossaryTerm> many = store.terms();
+    for (int i = 0; i < 500; ++i)
+        many.append(GlossaryTerm::make(QStringLiteral("用語%1").arg(i), QStringLiteral("术语%1").arg(i)));
+    store.setTerms(many);
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_EQ(GlossaryStore(file).terms().size(), 1);
+    ASSERT_EQ(log.texts().size(), 1);
+    EXPECT_TRUE(log.texts().first().startsWith(QStringLiteral("glossary: cannot write ") + file));
+}

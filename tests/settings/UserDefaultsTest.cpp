@@ -1,4 +1,8 @@
 #include "settings/UserDefaults.h"
+#include "support/FileBytes.h"
+#include "support/LogCapture.h"
+#include "support/ScopedPermissionChecks.h"
+#include "support/SmallFileSystem.h"
 #include "system/SafeFile.h"
 
 #include <QDir>
@@ -12,21 +16,24 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+
 using quenza::UserDefaults;
+
+using quenza::test::readAll;
+using quenza::test::writeAll;
 
 namespace {
 
-QByteArray readAll(const QString& path)
+unsigned modeBits(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777u : 0u;
 }
 
-void writeAll(const QString& path, const QByteArray& bytes)
+QStringList filesBeside(const QString& path)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden);
 }
 
 class UserDefaultsTest : public ::testing::Test {
@@ -200,3 +207,94 @@ TEST_F(UserDefaultsTest, EntriesOfUnknownKindsAreReadAsMissingAndKeptOnWrite)
 }
 
 } // namespace
+
+TEST_F(UserDefaultsTest, HandEditedTextFlagsReadAsThePlatformReadsThem)
+{
+    const QList<std::pair<const char*, bool>> cases{
+        {"Y", true},    {"y", true},      {"T", true},    {"t", true},      {"YES", true},
+        {"yes", true},  {"true", true},   {"True", true}, {"  Yup", true},  {"1", true},
+        {"+1", true},   {"-1", true},     {"007", true},  {" 9 lives", true},
+        {"N", false},   {"n", false},     {"NO", false},  {"no", false},    {"false", false},
+        {"F", false},   {"0", false},     {"-0", false},  {"000", false},   {"0.5", false},
+        {"", false},    {"   ", false},   {"abc", false}, {"+", false},     {"x1", false},
+    };
+    QJsonObject file;
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        file.insert(QString::number(i), QJsonObject{{QStringLiteral("text"), QString::fromUtf8(cases[i].first)}});
+    QDir().mkpath(QFileInfo(path()).path());
+    writeAll(path(), QJsonDocument(file).toJson());
+
+    const UserDefaults defaults(path());
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(defaults.boolValue(QString::number(i)), cases[i].second) << '"' << cases[i].first << '"';
+}
+
+TEST_F(UserDefaultsTest, TheFileIsReadableByItsOwnerOnly)
+{
+    UserDefaults defaults(path());
+    defaults.set(QStringLiteral("a"), true);
+    EXPECT_EQ(modeBits(path()), 0600u);
+    // A file left readable by an older version is closed at its next write.
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0644), 0);
+    defaults.set(QStringLiteral("a"), false);
+    EXPECT_EQ(modeBits(path()), 0600u);
+}
+
+TEST_F(UserDefaultsTest, AFileThatCannotBeOpenedIsLeftInPlaceAndNeverWrittenOver)
+{
+    const QByteArray stored = R"({"saveHistory": {"bool": false}})";
+    QDir().mkpath(QFileInfo(path()).path());
+    writeAll(path(), stored);
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0), 0);
+    {
+        // Root reads any file; without its override capabilities it is refused like anyone else.
+        const quenza::test::ScopedPermissionChecks checks;
+        QFile probe(path());
+        if (probe.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "this process reads a file of mode 000 and cannot show the case";
+
+        quenza::LogCapture log;
+        UserDefaults defaults(path());
+        EXPECT_FALSE(defaults.contains(QStringLiteral("saveHistory")));
+        EXPECT_FALSE(defaults.setAsidePath().has_value());
+        defaults.set(QStringLiteral("saveHistory"), true);
+        ASSERT_EQ(log.texts().size(), 1);
+        EXPECT_TRUE(log.texts().first().startsWith(QStringLiteral("preferences: cannot read ") + path()))
+            << qPrintable(log.texts().first());
+    }
+    EXPECT_EQ(filesBeside(path()), QStringList{QStringLiteral("preferences.json")});
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0600), 0);
+    EXPECT_EQ(readAll(path()), stored);
+}
+
+TEST_F(UserDefaultsTest, AFullDiskKeepsTheOldFile)
+{
+    quenza::test::SmallFileSystem disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs: " << qPrintable(disk.error());
+    const QString file = disk.path() + QStringLiteral("/quenza/preferences.json");
+    UserDefaults defaults(file);
+    defaults.set({{QStringLiteral("appLanguage"), QStringLiteral("ja")},
+                  {QStringLiteral("requestTimeoutSec"), 45.0}});
+    const QByteArray before = readAll(file);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(disk.fill());
+
+    // Small changes, which fit in the write buffer: its flush is where the disk says no.
+    quenza::LogCapture log;
+    defaults.set(QStringLiteral("appLanguage"), QStringLiteral("en"));
+    defaults.set(QStringLiteral("liveTranslate"), true);
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_EQ(UserDefaults(file).text(QStringLiteral("appLanguage")), QStringLiteral("ja"));
+    EXPECT_EQ(filesBeside(file), QStringList{QStringLiteral("preferences.json")}) << "no temporary file is left";
+    ASSERT_EQ(log.texts().size(), 2);
+    EXPECT_TRUE(log.texts().first().startsWith(QStringLiteral("preferences: cannot write ") + file))
+        << qPrintable(log.texts().first());
+
+    // Once there is room again the next change saves everything held in memory.
+    ASSERT_TRUE(QFile::remove(disk.path() + QStringLiteral("/filler")));
+    defaults.set(QStringLiteral("autoSpeak"), true);
+    const UserDefaults reread(file);
+    EXPECT_EQ(reread.text(QStringLiteral("appLanguage")), QStringLiteral("en"));
+    EXPECT_TRUE(reread.boolValue(QStringLiteral("liveTranslate")));
+}

@@ -1,6 +1,6 @@
 quenza_add_test(test_settings_user_defaults
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/UserDefaultsTest.cpp
-  LIBS quenza_settings)
+  LIBS quenza_settings quenza_test_support)
 
 # Tests on the shared Secret Service take the keyring lock: items are named alike.
 quenza_add_test(test_settings_keychain

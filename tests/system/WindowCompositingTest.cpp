@@ -24,7 +24,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 }
 
 // The test plays the compositing manager: it takes the manager selection of the first screen
-// with a window of its own, on a connection of its own, and gives it up by closing it.
+// with a window of its own, on a connection of its own, and gives it up before closing it.
 TEST(WindowCompositingTest, FollowsTheOwnerOfTheCompositingManagerSelection)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -35,13 +35,16 @@ TEST(WindowCompositingTest, FollowsTheOwnerOfTheCompositingManagerSelection)
     const xcb_window_t window = xcb_generate_id(manager);
     xcb_create_window(manager, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_set_selection_owner(manager, window, atom(manager, "_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    const xcb_atom_t selection = atom(manager, "_NET_WM_CM_S0");
+    xcb_set_selection_owner(manager, window, selection, XCB_CURRENT_TIME);
     free(xcb_get_input_focus_reply(manager, xcb_get_input_focus(manager), nullptr));
 
     EXPECT_TRUE(WindowCompositing::isActive());
+    // Released and synced on the manager's own connection: a server busy with another client may
+    // tear down a closed connection only later, so closing alone leaves the owner in place a while.
+    xcb_set_selection_owner(manager, XCB_WINDOW_NONE, selection, XCB_CURRENT_TIME);
+    free(xcb_get_input_focus_reply(manager, xcb_get_input_focus(manager), nullptr));
     xcb_disconnect(manager);
-    // The server drops the selection with the closed connection's window.
-    free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
     EXPECT_FALSE(WindowCompositing::isActive());
 }
 

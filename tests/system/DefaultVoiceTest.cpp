@@ -1,0 +1,60 @@
+// Read-aloud in a language without a voice of its own speaks with the engine's default voice.
+#include "system/SpeechService.h"
+#include "system/linux/QtSpeechEngine.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextToSpeech>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace quenza;
+
+namespace {
+
+TEST(DefaultVoice, ALanguageWithoutVoicesGetsTheEnginesDefaultNotTheLastOneUsed)
+{
+    for (const char* name : {"flite", "speechd"}) {
+        const QString engineName = QString::fromLatin1(name);
+        if (!QTextToSpeech::availableEngines().contains(engineName))
+            continue;
+        auto engine = std::make_unique<QtSpeechEngine>(QStringList{engineName});
+        QtSpeechEngine& synth = *engine;
+        SpeechService speech(std::move(engine));
+        // Each word is let finish: flite (Qt 6.4) crashes when speech is stopped and started
+        // again in quick succession.
+        QSignalSpy finishes(&synth, &SpeechEngine::didFinish);
+        QSignalSpy cancels(&synth, &SpeechEngine::didCancel);
+        const auto waitForEnd = [&](qsizetype count) {
+            return QTest::qWaitFor([&] { return finishes.size() + cancels.size() >= count; }, 20000);
+        };
+        // Klingon has no voice anywhere: the first utterance shows the engine's default.
+        ASSERT_TRUE(speech.voices(QStringLiteral("tlh")).isEmpty());
+        speech.speak(QStringLiteral("zero"), QStringLiteral("tlh"), {}, SpeechService::defaultRate);
+        const QString defaultVoice = synth.lastVoiceName();
+        ASSERT_TRUE(waitForEnd(1)) << name;
+
+        // Any installed voice other than the default one.
+        std::optional<Voice> other;
+        for (const QString& language : {QStringLiteral("en-US"), QStringLiteral("ja-JP"), QStringLiteral("zh-CN"),
+                                        QStringLiteral("de-DE")}) {
+            for (const Voice& voice : speech.voices(language)) {
+                if (voice.name != defaultVoice && !other)
+                    other = voice;
+            }
+        }
+        if (!other)
+            continue;
+        speech.speak(QStringLiteral("one"), other->language, other->identifier, SpeechService::defaultRate);
+        EXPECT_EQ(synth.lastVoiceName(), other->name) << name;
+        ASSERT_TRUE(waitForEnd(2)) << name;
+
+        speech.speak(QStringLiteral("two"), QStringLiteral("tlh"), {}, SpeechService::defaultRate);
+        EXPECT_EQ(synth.lastVoiceName(), defaultVoice) << name;
+        ASSERT_TRUE(waitForEnd(3)) << name;
+    }
+}
+
+} // namespace
