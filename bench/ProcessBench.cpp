@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -88,19 +89,29 @@ qint64 rssKiB(qint64 pid)
     return 0;
 }
 
-// Context switches of every thread: each wake-up of the process counts one.
-qint64 wakeUps(qint64 pid)
+// Context switches of each thread by its id: each wake-up of a thread counts one.
+QHash<QString, qint64> wakeUps(qint64 pid)
 {
-    qint64 total = 0;
+    QHash<QString, qint64> perThread;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile status(tasks.filePath(task) + QStringLiteral("/status"));
         status.open(QIODevice::ReadOnly);
         for (const QByteArray& line : status.readAll().split('\n')) {
             if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                perThread[task] += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
     }
+    return perThread;
+}
+
+// Wake-ups between two readings, of the threads that lived through both, and of those that
+// began in between.
+qint64 wakeUpsBetween(const QHash<QString, qint64>& before, const QHash<QString, qint64>& after)
+{
+    qint64 total = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        total += it.value() - before.value(it.key(), 0);
     return total;
 }
 
@@ -157,9 +168,9 @@ void BM_IdleMemoryAndWakeUps(benchmark::State& state, Program program)
         QProcess process;
         startToWindow(process, program, home);
         QThread::sleep(3);
-        const qint64 before = wakeUps(process.processId());
+        const QHash<QString, qint64> before = wakeUps(process.processId());
         QThread::sleep(60);
-        state.counters["wakeups_60s"] = double(wakeUps(process.processId()) - before);
+        state.counters["wakeups_60s"] = double(wakeUpsBetween(before, wakeUps(process.processId())));
         state.counters["rss_MiB"] = double(rssKiB(process.processId())) / 1024.0;
         stop(process);
     }

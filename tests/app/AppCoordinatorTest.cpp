@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "support/ChatCompletionEvents.h"
+
 #include "app/AppUIState.h"
 #include "history/HistoryStore.h"
 #include "panel/FloatingPanel.h"
@@ -33,24 +35,12 @@ using Phase = TranslationViewModel::Phase;
 
 namespace {
 
-QByteArray streamEvent(const QString& piece)
-{
-    const QJsonObject chunk{{QStringLiteral("choices"),
-                             QJsonArray{QJsonObject{{QStringLiteral("delta"),
-                                                     QJsonObject{{QStringLiteral("content"), piece}}}}}}};
-    const QJsonObject usage{
-        {QStringLiteral("choices"), QJsonArray{}},
-        {QStringLiteral("usage"),
-         QJsonObject{{QStringLiteral("prompt_tokens"), 3}, {QStringLiteral("completion_tokens"), 4}}}};
-    return "data: " + QJsonDocument(chunk).toJson(QJsonDocument::Compact) + "\n\ndata: " +
-           QJsonDocument(usage).toJson(QJsonDocument::Compact) + "\n\ndata: [DONE]\n\n";
-}
-
+// A translation with its token counts, as the chat-completions service streams it.
 LocalHttpServer::Reply translation(const QString& text)
 {
     LocalHttpServer::Reply reply(200);
     reply.header("Content-Type", "text/event-stream");
-    reply.piece(streamEvent(text));
+    reply.piece(pieceEvent(text) + usageEvent(3, 4) + doneEvent());
     return reply;
 }
 

@@ -2,6 +2,7 @@
 #include "QuenzaSession.h"
 
 #include "history/HistoryStore.h"
+#include "support/ChatCompletionEvents.h"
 #include "settings/UserDefaults.h"
 #include "support/TextAppProcess.h"
 
@@ -23,21 +24,13 @@ namespace {
 
 const QString app = QStringLiteral("quenza");
 
-QByteArray streamEvent(const QString& piece)
-{
-    const QJsonObject chunk{{QStringLiteral("choices"),
-                             QJsonArray{QJsonObject{{QStringLiteral("delta"),
-                                                     QJsonObject{{QStringLiteral("content"), piece}}}}}}};
-    return "data: " + QJsonDocument(chunk).toJson(QJsonDocument::Compact) + "\n\n";
-}
-
 LocalHttpServer::Reply streamed(const QStringList& pieces)
 {
     LocalHttpServer::Reply reply(200);
     reply.header("Content-Type", "text/event-stream");
     for (const QString& piece : pieces)
-        reply.piece(streamEvent(piece)).pause(50ms);
-    reply.piece("data: [DONE]\n\n");
+        reply.piece(pieceEvent(piece)).pause(50ms);
+    reply.piece(doneEvent());
     return reply;
 }
 
