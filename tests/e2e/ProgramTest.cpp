@@ -170,8 +170,7 @@ TEST_F(ProgramTest, CallbackUrlWithoutWaitingSignInIsIgnored)
     EXPECT_EQ(session.terminate(), 0);
 }
 
-// Disabled: the overlay ends as cancelled or without text in this environment; still to be found.
-TEST_F(ProgramTest, DISABLED_ScreenshotOfRenderedTextOpensThePanelTranslating)
+TEST_F(ProgramTest, ScreenshotOfRenderedTextOpensThePanelTranslating)
 {
     useLocalService();
     laterLaunch();
@@ -179,7 +178,8 @@ TEST_F(ProgramTest, DISABLED_ScreenshotOfRenderedTextOpensThePanelTranslating)
     QFont font;
     font.setPixelSize(48);
     words.setFont(font);
-    words.setStyleSheet(QStringLiteral("background: white; color: black; padding: 20px"));
+    words.setStyleSheet(QStringLiteral("background: white; color: black; padding: 24px"));
+    words.setAutoFillBackground(true);
     words.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     words.move(300, 300);
     words.show();
@@ -194,10 +194,11 @@ TEST_F(ProgramTest, DISABLED_ScreenshotOfRenderedTextOpensThePanelTranslating)
     QTest::qWait(1000); // the overlay takes the screen
     words.hide(); // the overlay shows the screen as it was when the capture began
     const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
-    ASSERT_TRUE(xdotool(QStringList{QStringLiteral("mousemove")} + at(area.topLeft() - QPoint(5, 5)) +
+    // Inside the light ground: a dark frame around the region leaves Tesseract without text.
+    ASSERT_TRUE(xdotool(QStringList{QStringLiteral("mousemove")} + at(area.topLeft() + QPoint(6, 6)) +
                         QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove")} +
                         at(area.center()) + QStringList{QStringLiteral("mousemove")} +
-                        at(area.bottomRight() + QPoint(5, 5)) +
+                        at(area.bottomRight() - QPoint(6, 6)) +
                         QStringList{QStringLiteral("mouseup"), QStringLiteral("1")}));
     ASSERT_TRUE(session.waitForLog(QStringLiteral("OCR: 识别到"), 20s));
     ASSERT_TRUE(session.server.waitForRequests(1, 10s));
