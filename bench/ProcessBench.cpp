@@ -15,7 +15,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
+
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
 
 namespace {
 
@@ -176,8 +183,75 @@ void BM_IdleMemoryAndWakeUps(benchmark::State& state, Program program)
     }
 }
 
-// A double Shift over a selection the text program offers through accessibility, until the
-// panel's window exists.
+// The X server as the benchmark's own client: synthetic Shift presses, and the map notices of
+// new top-level windows.
+class XClient {
+public:
+    XClient() : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, XK_Shift_L);
+        m_shift = codes ? codes[0] : 0;
+        free(codes);
+        xcb_key_symbols_free(symbols);
+        xcb_flush(m_connection);
+    }
+    ~XClient() { xcb_disconnect(m_connection); }
+
+    void drain()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+            free(event);
+    }
+    // Presses and releases Shift twice; returns when the second press has gone out.
+    void doubleShift()
+    {
+        for (int i = 0; i < 2; ++i) {
+            xcb_test_fake_input(m_connection, XCB_KEY_PRESS, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            if (i == 1)
+                break;
+            xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            sync();
+            QThread::msleep(30);
+        }
+        sync();
+    }
+    void releaseShift()
+    {
+        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        sync();
+    }
+    // Waits for a window to be mapped on the root; false after `timeoutMs`.
+    bool waitForMap(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                free(event);
+                if (mapped)
+                    return true;
+            }
+            QThread::usleep(100);
+        }
+        return false;
+    }
+
+private:
+    // A round trip: everything sent before has reached the server.
+    void sync() { free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = 0;
+    xcb_keycode_t m_shift = 0;
+};
+
+// From the second Shift press over a selection the text program offers through accessibility
+// (the direct-read road) to the panel's window mapped.
 void BM_DoubleShiftToPanel(benchmark::State& state)
 {
     Home home;
@@ -190,19 +264,28 @@ void BM_DoubleShiftToPanel(benchmark::State& state)
     QProcess process;
     startToWindow(process, quenza(), home);
     QThread::sleep(3); // the accessibility grant and the double-Shift monitor
-    const int baseline = visibleWindows();
+    XClient x;
+    std::vector<double> times;
     for (auto _ : state) {
         text.focus();
         text.command(QStringLiteral("select-field 0 21"));
+        QThread::msleep(200);
+        x.drain();
+        x.doubleShift();
         QElapsedTimer clock;
         clock.start();
-        xdotool({QStringLiteral("key"), QStringLiteral("shift"), QStringLiteral("shift")});
-        while (visibleWindows() <= baseline && clock.elapsed() < 5000)
-            QThread::usleep(500);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const bool mapped = x.waitForMap(5000);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        x.releaseShift();
+        state.SetIterationTime(seconds);
+        if (mapped)
+            times.push_back(seconds * 1000.0);
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        QThread::msleep(300);
+        QThread::msleep(400);
     }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times.empty() ? -1.0 : times[times.size() / 2];
+    state.counters["mapped"] = double(times.size());
     stop(process);
 }
 
