@@ -7,6 +7,16 @@
 #include "system/AccessibilityPermission.h"
 #include "core/TranslationEngine.h"
 #include "history/HistoryStore.h"
+#include "history/HistoryWindowController.h"
+#include "settings/AppEnvironment.h"
+#include "settings/LoginItemManager.h"
+#include "settings/views/DesktopActions.h"
+#include "settings/views/LoginWindowController.h"
+#include "settings/views/SettingsView.h"
+#include "settings/views/SettingsWindowController.h"
+#include "update/UpdateChecker.h"
+#include "update/UpdateGentleReminders.h"
+#include "update/VersionHistoryWindowController.h"
 #include "panel/FeedbackService.h"
 #include "panel/FloatingPanelController.h"
 #include "system/TimerDelayScheduler.h"
@@ -48,6 +58,10 @@ AppCoordinator::AppCoordinator(AppPlatform& platform, UserDefaults& defaults, QN
     m_usageStore = std::make_unique<UsageStore>(m_defaults);
     m_speech = std::make_unique<SpeechService>(
         std::make_unique<LazySpeechEngine>([&platform] { return platform.makeSpeechEngine(); }));
+    m_environment = std::make_unique<AppEnvironment>(m_platform.colorScheme(), m_platform.relaunchCommand());
+    m_loginItems = std::make_unique<LoginItemManager>(m_platform.launchAtLogin());
+    m_gentleReminders = std::make_unique<UpdateGentleReminders>();
+    m_versionHistoryWindow = std::make_unique<VersionHistoryWindowController>(m_network, m_options.updateFeedURL);
     m_scheduler = std::make_unique<TimerDelayScheduler>();
     m_hotKey = std::make_unique<HotKeyMonitor>(m_platform.keyEvents());
     m_carbonHotKey = std::make_unique<CarbonHotKey>(m_platform.hotKeys());
@@ -98,7 +112,6 @@ AuthStore& AppCoordinator::authStore()
     if (!m_authStore) {
         m_authStore = std::make_unique<AuthStore>([url = m_options.cloudBaseURL] { return url; }, m_defaults,
                                                   m_network, m_platform.urlOpener());
-        m_authStore->setInterfaceLanguage(m_options.interfaceLanguage);
     }
     return *m_authStore;
 }
@@ -111,6 +124,49 @@ OnboardingWindowController& AppCoordinator::onboardingWindow()
             OnboardingView::SignInFormFactory());
     }
     return *m_onboardingWindow;
+}
+
+HistoryWindowController& AppCoordinator::historyWindow()
+{
+    if (!m_historyWindow)
+        m_historyWindow = std::make_unique<HistoryWindowController>(historyStore(), m_platform.desktop().clipboard);
+    return *m_historyWindow;
+}
+
+SettingsWindowController& AppCoordinator::settingsWindow()
+{
+    if (!m_settingsWindow) {
+        SettingsView::Stores stores{*m_settings, *m_glossaryStore, *m_usageStore, billingStore(), authStore(),
+                                    *m_speech};
+        m_settingsWindow = std::make_unique<SettingsWindowController>(
+            stores, DesktopActions::over(*m_loginItems, *m_environment));
+    }
+    return *m_settingsWindow;
+}
+
+LoginWindowController& AppCoordinator::loginWindow()
+{
+    if (!m_loginWindow)
+        m_loginWindow = std::make_unique<LoginWindowController>(authStore());
+    return *m_loginWindow;
+}
+
+UpdateChecker& AppCoordinator::updaterController()
+{
+    if (!m_updaterController) {
+        SettingsStore& settings = *m_settings;
+        UpdateChecker::Preferences preferences{
+            [&settings] { return settings.lastUpdateCheck(); },
+            [&settings](const QDateTime& time) { settings.setLastUpdateCheck(time); },
+            [&settings] { return settings.skippedUpdateVersion(); },
+            [&settings](const QString& version) { settings.setSkippedUpdateVersion(version); }};
+        UpdateChecker::Environment environment;
+        environment.openUrl = m_platform.urlOpener();
+        m_updaterController = std::make_unique<UpdateChecker>(m_network, m_options.updateFeedURL, preferences,
+                                                              *m_gentleReminders, environment);
+        m_updaterController->start();
+    }
+    return *m_updaterController;
 }
 
 OCRService& AppCoordinator::ocr()
@@ -128,11 +184,12 @@ void AppCoordinator::start()
     qCDebug(Log::app(), "启动: 辅助功能=%s, 双击阈值=%sms", qUtf8Printable(Log::flag(m_platform.accessibilityPermission().isTrusted())),
             qUtf8Printable(Log::fractional(m_settings->doubleTapThresholdMs())));
 
-    if (m_options.applyTheme) {
-        m_options.applyTheme(m_settings->themeModeRaw());
-        connect(m_settings.get(), &SettingsStore::themeModeRawChanged, this,
-                [settings = m_settings.get(), apply = m_options.applyTheme] { apply(settings->themeModeRaw()); });
-    }
+    const std::function<void(const QString&)> applyTheme =
+        m_options.applyTheme ? m_options.applyTheme
+                             : [environment = m_environment.get()](const QString& theme) { environment->applyTheme(theme); };
+    applyTheme(m_settings->themeModeRaw());
+    connect(m_settings.get(), &SettingsStore::themeModeRawChanged, this,
+            [settings = m_settings.get(), applyTheme] { applyTheme(settings->themeModeRaw()); });
 
     const QPointer<AppCoordinator> self(this);
     const auto invokeRoad = [self] {
@@ -145,6 +202,11 @@ void AppCoordinator::start()
     qCDebug(Log::hotkey(), "⌃⌥Q 注册: %s", qUtf8Printable(Log::flag(registered)));
 
     installSessionHooks();
+
+    m_gentleReminders->onShowVersionHistory = [self] {
+        if (self)
+            self->m_versionHistoryWindow->show();
+    };
 
     m_hotKey->setThresholdMs(m_settings->doubleTapThresholdMs());
     connect(m_settings.get(), &SettingsStore::doubleTapThresholdMsChanged, this,
@@ -164,6 +226,8 @@ void AppCoordinator::start()
     } else {
         startHotKeyRespectingPermission();
     }
+
+    updaterController();
 }
 
 void AppCoordinator::installSessionHooks()
@@ -338,15 +402,35 @@ void AppCoordinator::showScreenPermissionAlert()
         m_platform.openScreenRecordingSettings();
 }
 
-void AppCoordinator::showLoginWindow() {}
+void AppCoordinator::showLoginWindow()
+{
+    loginWindow().show();
+}
 
-void AppCoordinator::showSettingsWindow() {}
+void AppCoordinator::showSettingsWindow()
+{
+    settingsWindow().show();
+}
 
-void AppCoordinator::showHistoryWindow() {}
+void AppCoordinator::showHistoryWindow()
+{
+    historyWindow().show();
+}
 
-void AppCoordinator::showVersionHistoryWindow() {}
+void AppCoordinator::showVersionHistoryWindow()
+{
+    m_versionHistoryWindow->show();
+}
 
-void AppCoordinator::checkForUpdates() {}
+void AppCoordinator::checkForUpdates()
+{
+    updaterController().checkForUpdates();
+}
+
+bool AppCoordinator::canCheckForUpdates() const
+{
+    return !m_updaterController || m_updaterController->canCheckForUpdates();
+}
 
 void AppCoordinator::openWebsite()
 {

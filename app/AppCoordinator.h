@@ -18,6 +18,7 @@ class QTimer;
 
 namespace quenza {
 
+class AppEnvironment;
 class AppPlatform;
 class AppUIState;
 class AuthStore;
@@ -26,6 +27,13 @@ class CarbonHotKey;
 class FloatingPanelController;
 class GlossaryStore;
 class HistoryStore;
+class HistoryWindowController;
+class LoginItemManager;
+class LoginWindowController;
+class SettingsWindowController;
+class UpdateChecker;
+class UpdateGentleReminders;
+class VersionHistoryWindowController;
 class HotKeyMonitor;
 class OCRService;
 class OnboardingWindowController;
@@ -47,13 +55,12 @@ class AppCoordinator : public QObject {
 public:
     struct Options {
         QUrl cloudBaseURL;
-        // The interface language in use, sent to the account service as "lang".
-        QString interfaceLanguage = QStringLiteral("zh-Hans");
+        QUrl updateFeedURL;
         std::chrono::milliseconds permissionPollInterval{1500};
         // Where the history database lives; the default location when none.
         std::optional<QString> historyDatabasePath;
         std::optional<QString> glossaryPath;
-        // Applies a theme preference to the whole application.
+        // Replaces applying a theme preference to the whole application (tests).
         std::function<void(const QString& theme)> applyTheme;
         // Replaces the onboarding window (tests); it calls `finished` on every way out.
         std::function<void(std::function<void()> finished)> showOnboarding;
@@ -87,6 +94,8 @@ public:
     void showHistoryWindow();
     void showVersionHistoryWindow();
     void checkForUpdates();
+    // False while a check runs; true before the updater has started.
+    bool canCheckForUpdates() const;
     void openWebsite();
     void openAccessibilitySettings();
 
@@ -119,6 +128,12 @@ public:
     BillingStore& billingStore();
     AuthStore& authStore();
     OnboardingWindowController& onboardingWindow();
+    HistoryWindowController& historyWindow();
+    SettingsWindowController& settingsWindow();
+    LoginWindowController& loginWindow();
+    UpdateChecker& updaterController();
+    VersionHistoryWindowController& versionHistoryWindow() { return *m_versionHistoryWindow; }
+    UpdateGentleReminders& gentleReminders() { return *m_gentleReminders; }
     bool hasHistoryStore() const { return m_historyStore != nullptr; }
 
 private:
@@ -137,14 +152,22 @@ private:
     std::unique_ptr<GlossaryStore> m_glossaryStore;
     std::unique_ptr<UsageStore> m_usageStore;
     std::unique_ptr<SpeechService> m_speech;
+    std::unique_ptr<AppEnvironment> m_environment;
+    std::unique_ptr<LoginItemManager> m_loginItems;
+    std::unique_ptr<UpdateGentleReminders> m_gentleReminders;
+    std::unique_ptr<UpdateChecker> m_updaterController;
+    std::unique_ptr<VersionHistoryWindowController> m_versionHistoryWindow;
     std::unique_ptr<HistoryStore> m_historyStore;
+    std::unique_ptr<HistoryWindowController> m_historyWindow;
     std::unique_ptr<TimerDelayScheduler> m_scheduler;
     // Declared before the session: the session goes first and may stop dictation as it goes.
     std::unique_ptr<SpeechInputService> m_speechInput;
     std::unique_ptr<TranslationViewModel> m_viewModel;
     std::unique_ptr<FloatingPanelController> m_panelController;
     std::unique_ptr<BillingStore> m_billingStore;
+    std::unique_ptr<SettingsWindowController> m_settingsWindow;
     std::unique_ptr<AuthStore> m_authStore;
+    std::unique_ptr<LoginWindowController> m_loginWindow;
     std::unique_ptr<OnboardingWindowController> m_onboardingWindow;
     std::unique_ptr<OCRService> m_ocr;
     std::unique_ptr<HotKeyMonitor> m_hotKey;

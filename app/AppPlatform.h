@@ -8,6 +8,9 @@
 namespace quenza {
 
 class AccessibilityPermission;
+class DesktopColorScheme;
+class LaunchAtLogin;
+class RelaunchCommand;
 class HotKeyGrabber;
 class KeyEventSource;
 class MotionPreference;
@@ -41,6 +44,11 @@ public:
     virtual void openScreenRecordingSettings() = 0;
 
     virtual UrlOpener urlOpener() = 0;
+
+    // For the application environment and the settings window's desktop actions.
+    virtual DesktopColorScheme& colorScheme() = 0;
+    virtual RelaunchCommand& relaunchCommand() = 0;
+    virtual LaunchAtLogin& launchAtLogin() = 0;
 };
 
 } // namespace quenza

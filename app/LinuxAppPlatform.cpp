@@ -7,7 +7,10 @@
 #include "system/linux/LinuxDesktop.h"
 #include "system/linux/LinuxDictationPermissions.h"
 #include "system/linux/PocketSphinxRecognizerProvider.h"
+#include "system/linux/PortalColorScheme.h"
 #include "system/linux/PortalMotionPreference.h"
+#include "system/linux/ShellRelaunchCommand.h"
+#include "system/linux/XdgAutostartEntry.h"
 #include "system/linux/QtMicrophoneInput.h"
 #include "system/linux/QtSpeechEngine.h"
 #include "system/linux/TesseractTextRecognizer.h"
@@ -16,7 +19,9 @@ namespace quenza {
 
 LinuxAppPlatform::LinuxAppPlatform()
     : m_desktop(std::make_unique<LinuxDesktop>()),
-      m_accessibility(std::make_unique<DesktopAccessibilityPermission>())
+      m_accessibility(std::make_unique<DesktopAccessibilityPermission>()),
+      m_colorScheme(std::make_unique<PortalColorScheme>()), m_relaunch(std::make_unique<ShellRelaunchCommand>()),
+      m_autostart(std::make_unique<XdgAutostartEntry>())
 {
 }
 
@@ -87,6 +92,21 @@ void LinuxAppPlatform::openScreenRecordingSettings()
 UrlOpener LinuxAppPlatform::urlOpener()
 {
     return desktopUrlOpener();
+}
+
+DesktopColorScheme& LinuxAppPlatform::colorScheme()
+{
+    return *m_colorScheme;
+}
+
+RelaunchCommand& LinuxAppPlatform::relaunchCommand()
+{
+    return *m_relaunch;
+}
+
+LaunchAtLogin& LinuxAppPlatform::launchAtLogin()
+{
+    return *m_autostart;
 }
 
 } // namespace quenza

@@ -72,7 +72,11 @@ void TrayMenu::rebuild()
     QAction* settings = menu.addAction(tr("设置…"));
     settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
     connect(settings, &QAction::triggered, &coordinator, &AppCoordinator::showSettingsWindow);
-    connect(menu.addAction(tr("检查更新…")), &QAction::triggered, &coordinator, &AppCoordinator::checkForUpdates);
+    QAction* check = menu.addAction(tr("检查更新…"));
+    check->setEnabled(coordinator.canCheckForUpdates());
+    connect(check, &QAction::triggered, &coordinator, &AppCoordinator::checkForUpdates);
+    connect(&menu, &QMenu::aboutToShow, check,
+            [check, &coordinator] { check->setEnabled(coordinator.canCheckForUpdates()); });
     QMenu* about = menu.addMenu(tr("关于"));
     addLabel(*about, aboutLine(QCoreApplication::applicationVersion()));
     about->addSeparator();

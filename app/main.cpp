@@ -5,13 +5,10 @@
 #include "app/SingleInstance.h"
 #include "core/ServiceUrl.h"
 #include "i18n/Translations.h"
-#include "settings/AppEnvironment.h"
 #include "settings/UserDefaults.h"
 #include "system/Log.h"
 #include "system/TerminationRequests.h"
 #include "system/linux/JournalLogWriter.h"
-#include "system/linux/PortalColorScheme.h"
-#include "system/linux/ShellRelaunchCommand.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
@@ -61,11 +58,7 @@ int main(int argc, char* argv[])
     LinuxAppPlatform platform;
     AppCoordinator::Options options;
     options.cloudBaseURL = ServiceUrl::cloudBase();
-    options.interfaceLanguage = language;
-    PortalColorScheme colorScheme;
-    ShellRelaunchCommand relaunchCommand;
-    AppEnvironment environment(colorScheme, relaunchCommand);
-    options.applyTheme = [&environment](const QString& theme) { environment.applyTheme(theme); };
+    options.updateFeedURL = ServiceUrl::updateFeed();
     AppCoordinator coordinator(platform, defaults, network, options);
     QuenzaApp app(coordinator);
 

@@ -1,56 +1,22 @@
-// The history store over 100,000 stored rows: the reuse lookup, a record (which ends with a
-// reload) and the window's reload with and without a search.
-#include "history/HistoryDatabase.h"
-#include "history/HistoryStore.h"
+// The history store over 100,000 stored rows: the reuse lookup, a record while no window shows
+// the list, the plain SQLite insert it is measured against, and the window's reload with and
+// without a search.
+#include "StoredHistory.h"
 
-#include <QTemporaryDir>
+#include <QFile>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <memory>
 
 using namespace quenza;
+using quenza::bench::history;
+using quenza::bench::sourceText;
+using quenza::bench::storedRows;
 
 namespace {
-
-constexpr int storedRows = 100000;
-
-QString sourceText(int i)
-{
-    return QStringLiteral("Source sentence number %1 with a few more words in it").arg(i);
-}
-
-class StoredHistory {
-public:
-    StoredHistory()
-    {
-        m_store = std::make_unique<HistoryStore>([] { return true; }, path());
-        QList<HistoryDatabase::Row> rows;
-        rows.reserve(storedRows);
-        for (int i = 0; i < storedRows; ++i) {
-            rows.append({QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), 1.7e9 + i,
-                         sourceText(i), QStringLiteral("第 %1 句译文，内容稍长一些").arg(i),
-                         QStringLiteral("english"), QStringLiteral("chinese")});
-        }
-        HistoryDatabase(path()).insert(rows);
-        m_store->reload();
-    }
-
-    HistoryStore& store() { return *m_store; }
-
-private:
-    QString path() const { return m_dir.filePath(QStringLiteral("history.sqlite")); }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<HistoryStore> m_store;
-};
-
-StoredHistory& history()
-{
-    static StoredHistory instance;
-    return instance;
-}
 
 void latestTranslation(benchmark::State& state)
 {
@@ -73,7 +39,34 @@ void record(benchmark::State& state)
         store.record(QStringLiteral("new text %1").arg(i++), QStringLiteral("新译文"), Language::english,
                      Language::chinese);
 }
-BENCHMARK(record)->Unit(benchmark::kMillisecond);
+BENCHMARK(record)->Unit(benchmark::kMicrosecond);
+
+// One prepared, bound and stepped insert on a connection of its own: what a record costs at least.
+void plainInsert(benchmark::State& state)
+{
+    history();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(history().path()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int i = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(
+            db, "INSERT INTO history(id,ts,source,translation,from_lang,to_lang) VALUES(?,?,?,?,?,?);", -1,
+            &insert, nullptr);
+        const QByteArray id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8();
+        const QByteArray source = QStringLiteral("plain text %1").arg(i++).toUtf8();
+        sqlite3_bind_text(insert, 1, id.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 2, 1.8e9 + i);
+        sqlite3_bind_text(insert, 3, source.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, "新译文", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, "english", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 6, "chinese", -1, SQLITE_TRANSIENT);
+        benchmark::DoNotOptimize(sqlite3_step(insert));
+        sqlite3_finalize(insert);
+    }
+    sqlite3_close_v2(db);
+}
+BENCHMARK(plainInsert)->Unit(benchmark::kMicrosecond);
 
 void reload(benchmark::State& state)
 {

@@ -1,4 +1,5 @@
 // From FloatingPanelController::show() to the first paint of the new panel view.
+#include "FirstPaint.h"
 #include "panel/FloatingPanel.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/SessionFixture.h"
@@ -14,18 +15,7 @@ using namespace quenza;
 
 namespace {
 
-class FirstPaint : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
+using bench::FirstPaint;
 
 void showAndWaitForPaint(benchmark::State& state, PanelMode mode)
 {

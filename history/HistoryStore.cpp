@@ -247,6 +247,7 @@ void HistoryStore::record(const QString& source, const QString& translation, Lan
     if (latest &&
         latest->normalized(QString::NormalizationForm_C) == t.normalized(QString::NormalizationForm_C))
         return;
+    bool inserted = false;
     {
         Statement insert(m_db, insertSql);
         if (insert) {
@@ -256,11 +257,20 @@ void HistoryStore::record(const QString& source, const QString& translation, Lan
             insert.bind(4, t);
             insert.bind(5, from.rawValue());
             insert.bind(6, to.rawValue());
+            inserted = insert.run();
         }
-        if (!insert || !insert.run())
+        if (!inserted)
             qCCritical(Log::translate(), "history: cannot store a translation: %s", sqlite3_errmsg(m_db));
     }
-    reload();
+    if (inserted)
+        m_listedSearch.reset();
+    if (m_listShown) {
+        reload();
+    } else if (inserted) {
+        // Counting and listing 2,000 rows costs ten inserts; nothing shows them now.
+        m_entriesStale = true;
+        setTotalCount(m_totalCount + 1);
+    }
 }
 
 std::optional<QString> HistoryStore::latestTranslation(const QString& source, Language target) const
@@ -289,11 +299,69 @@ void HistoryStore::reload()
         if (count && count.step())
             setTotalCount(count.integer(0));
     }
+    m_entriesStale = false;
+    if (std::optional<QList<HistoryEntry>> entries = queryEntries())
+        setEntries(std::move(*entries));
+}
+
+void HistoryStore::applySearch(const QString& search)
+{
+    const bool narrows = m_db && !m_entriesStale && m_listedSearch && m_entries.size() < displayLimit &&
+                         search.contains(*m_listedSearch) && search != *m_listedSearch;
+    setSearch(search);
+    if (!narrows) {
+        reload();
+        return;
+    }
+    QList<HistoryEntry> entries;
+    for (const HistoryEntry& entry : std::as_const(m_entries)) {
+        if (likeMatches(entry.sourceText, search) || likeMatches(entry.translation, search))
+            entries.append(entry);
+    }
+    m_listedSearch = search;
+    setEntries(std::move(entries));
+}
+
+bool HistoryStore::likeMatches(QStringView text, QStringView search)
+{
+    if (const qsizetype nul = text.indexOf(QChar(u'\0')); nul >= 0)
+        text = text.first(nul);
+    auto fold = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; };
+    const QList<uint> t = text.toUcs4();
+    QList<uint> p = QStringView(search).toUcs4();
+    // "%search%": find the pattern anywhere, with backtracking to the last "%".
+    p.prepend(U'%');
+    p.append(U'%');
+    qsizetype ti = 0;
+    qsizetype pi = 0;
+    qsizetype starP = -1;
+    qsizetype starT = 0;
+    while (ti < t.size()) {
+        if (pi < p.size() && p[pi] == U'%') {
+            starP = pi++;
+            starT = ti;
+        } else if (pi < p.size() && (p[pi] == U'_' || fold(p[pi]) == fold(t[ti]))) {
+            ++pi;
+            ++ti;
+        } else if (starP >= 0) {
+            pi = starP + 1;
+            ti = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == U'%')
+        ++pi;
+    return pi == p.size();
+}
+
+std::optional<QList<HistoryEntry>> HistoryStore::queryEntries() const
+{
     const QByteArray sql =
         QByteArray(m_search.isEmpty() ? listSql : searchSql) + QByteArray::number(displayLimit) + ';';
     Statement list(m_db, sql.constData());
     if (!list)
-        return;
+        return std::nullopt;
     // The search is bound, never spliced into the SQL; "%" and "_" in it act as LIKE wildcards.
     if (!m_search.isEmpty())
         list.bind(1, QLatin1Char('%') + m_search + QLatin1Char('%'));
@@ -302,7 +370,25 @@ void HistoryStore::reload()
         entries.append(HistoryEntry{idFromText(list.text(0)), dateFromSeconds(list.real(1)), list.text(2),
                                     list.text(3), list.text(4), list.text(5)});
     }
-    setEntries(std::move(entries));
+    m_listedSearch = m_search;
+    return entries;
+}
+
+const QList<HistoryEntry>& HistoryStore::entries() const
+{
+    if (m_entriesStale && m_db) {
+        m_entriesStale = false;
+        if (std::optional<QList<HistoryEntry>> entries = queryEntries())
+            m_entries = std::move(*entries);
+    }
+    return m_entries;
+}
+
+void HistoryStore::setListShown(bool shown)
+{
+    m_listShown = shown;
+    if (shown && m_entriesStale)
+        reload();
 }
 
 void HistoryStore::deleteEntry(const HistoryEntry& entry)
@@ -317,12 +403,14 @@ void HistoryStore::deleteEntry(const HistoryEntry& entry)
         if (!remove || !remove.run())
             qCCritical(Log::translate(), "history: cannot delete an entry: %s", sqlite3_errmsg(m_db));
     }
+    m_listedSearch.reset();
     reload();
 }
 
 void HistoryStore::clear()
 {
     exec(clearSql);
+    m_listedSearch.reset();
     reload();
 }
 

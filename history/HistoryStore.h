@@ -35,8 +35,9 @@ public:
     // that folder cannot be found or made; empty (no history) when neither exists.
     static QString defaultDatabasePath();
 
-    // Newest first, at most `displayLimit`, filtered by `search`.
-    const QList<HistoryEntry>& entries() const { return m_entries; }
+    // Newest first, at most `displayLimit`, filtered by `search`. A list left behind by `record`
+    // while nothing showed it is read again here first.
+    const QList<HistoryEntry>& entries() const;
     // The number of stored rows, whatever the search.
     qint64 totalCount() const { return m_totalCount; }
     bool hasDatabase() const { return m_db != nullptr; }
@@ -45,10 +46,24 @@ public:
     // Takes effect at the next `reload()`.
     void setSearch(const QString& search);
 
+    // While the list is not shown, `record` only counts its new row and leaves the list to be read
+    // again when it is shown or asked for, so recording costs no more than the insert. Showing it
+    // brings the list up to date at once.
+    void setListShown(bool shown);
+    bool isListShown() const { return m_listShown; }
+
     void record(const QString& source, const QString& translation, Language from, Language to);
     // Not gated by `isEnabled`: lookups go on while saving is off.
     std::optional<QString> latestTranslation(const QString& source, Language target) const;
     void reload();
+    // `setSearch` then `reload`, for the window's search field: when the new search only narrows
+    // a list that held every match of the previous one (the previous text is part of the new, and
+    // fewer than `displayLimit` rows), and nothing was written through the store since, the list
+    // is filtered in memory with the same LIKE rules instead of read again.
+    void applySearch(const QString& search);
+    // SQLite's LIKE with the pattern "%search%": "%" and "_" are wildcards, ASCII letters match
+    // regardless of case, a text ends at its first NUL.
+    static bool likeMatches(QStringView text, QStringView search);
     void deleteEntry(const HistoryEntry& entry);
     void clear();
 
@@ -65,11 +80,16 @@ private:
     // SQLite's result code.
     int exec(const char* sql);
     void setEntries(QList<HistoryEntry> entries);
+    std::optional<QList<HistoryEntry>> queryEntries() const;
     void setTotalCount(qint64 count);
 
     std::function<bool()> m_isEnabled;
     sqlite3* m_db = nullptr;
-    QList<HistoryEntry> m_entries;
+    mutable QList<HistoryEntry> m_entries;
+    mutable bool m_entriesStale = false;
+    // The search `m_entries` was read with; none once a write made the list out of date.
+    mutable std::optional<QString> m_listedSearch;
+    bool m_listShown = false;
     qint64 m_totalCount = 0;
     QString m_search;
 };

@@ -7,7 +7,9 @@
 #include "settings/WebAuthFlow.h"
 #include "system/Log.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -57,6 +59,35 @@ std::optional<QString> firstValue(const QList<QueryItem>& items, const QString& 
     return std::nullopt;
 }
 
+// The interface language in use, as the code mail's language: the installed translation's, or
+// the Simplified Chinese of the source texts when none is installed.
+QString interfaceLanguage()
+{
+    for (const QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        const QString language = translator->language();
+        if (language.isEmpty())
+            continue;
+        if (language == u"zh_TW" || language == u"zh_HK")
+            return QStringLiteral("zh-Hant");
+        return QString(language).replace(u'_', u'-');
+    }
+    return QStringLiteral("zh-Hans");
+}
+
+// Keeps a running call as a child of the store: it ends with the store, and then nothing runs.
+template <typename Start> void runOwned(QObject* owner, Start start)
+{
+    auto holder = std::make_shared<QPointer<NetworkCall>>();
+    std::unique_ptr<NetworkCall> call = start([holder] {
+        if (*holder)
+            (*holder)->deleteLater();
+    });
+    if (call) {
+        *holder = call.get();
+        call.release()->setParent(owner);
+    }
+}
+
 } // namespace
 
 AuthStore::AuthStore(BaseURLProvider baseURLProvider, UserDefaults& defaults, QNetworkAccessManager& network,
@@ -82,28 +113,36 @@ bool AuthStore::isSignedIn() const
     return !KeychainStore::read(KeychainStore::sessionTokenItem).value_or(QString()).isEmpty();
 }
 
+void AuthStore::startEmail(const QString& email, SendCompletion completion)
+{
+    if (!completion)
+        completion = [](const auto&) {};
+    const AuthService service(m_baseURLProvider(), m_network, interfaceLanguage());
+    runOwned(this, [&](auto release) {
+        return service.startEmail(email, [release, completion](const std::expected<void, AuthError>& result) {
+            release();
+            completion(result);
+        });
+    });
+}
+
 void AuthStore::verify(const QString& email, const QString& code, Completion completion)
 {
     if (!completion)
         completion = [](const auto&) {};
-    // The call is a child of the store: it ends with the store, and then nothing runs.
-    auto holder = std::make_shared<QPointer<NetworkCall>>();
-    const AuthService service(m_baseURLProvider(), m_network, m_interfaceLanguage);
-    std::unique_ptr<NetworkCall> call = service.verify(
-        email, code, [this, holder, completion](const std::expected<AuthSession, AuthError>& result) {
-            if (*holder)
-                (*holder)->deleteLater();
-            if (!result) {
-                completion(std::unexpected(SignInError(result.error())));
-                return;
-            }
-            store(result->token, result->email);
-            completion({});
-        });
-    if (call) {
-        *holder = call.get();
-        call.release()->setParent(this);
-    }
+    const AuthService service(m_baseURLProvider(), m_network, QString());
+    runOwned(this, [&](auto release) {
+        return service.verify(
+            email, code, [this, release, completion](const std::expected<AuthSession, AuthError>& result) {
+                release();
+                if (!result) {
+                    completion(std::unexpected(SignInError(result.error())));
+                    return;
+                }
+                store(result->token, result->email);
+                completion({});
+            });
+    });
 }
 
 void AuthStore::signInWithGoogle(Completion completion)

@@ -26,6 +26,7 @@ class AuthStore : public QObject {
 public:
     using BaseURLProvider = std::function<QUrl()>;
     using Completion = std::function<void(const std::expected<void, SignInError>&)>;
+    using SendCompletion = std::function<void(const std::expected<void, AuthError>&)>;
 
     AuthStore(BaseURLProvider baseURLProvider, UserDefaults& defaults, QNetworkAccessManager& network,
               UrlOpener openUrl, QObject* parent = nullptr);
@@ -34,10 +35,9 @@ public:
     // Reads the keychain at every call.
     bool isSignedIn() const;
 
-    // The interface language in use ("zh-Hans", "ja", ...), sent to the service as "lang".
-    const QString& interfaceLanguage() const { return m_interfaceLanguage; }
-    void setInterfaceLanguage(const QString& language) { m_interfaceLanguage = language; }
-
+    // Asks the cloud to mail a sign-in code to the address exactly as given, in the interface
+    // language in use. Stores nothing.
+    void startEmail(const QString& email, SendCompletion completion);
     // Completes the e-mail-code sign-in; a failure stores nothing.
     void verify(const QString& email, const QString& code, Completion completion);
     // Opens the cloud's sign-in page in the browser and waits for its "quenza:" callback. A later
@@ -65,7 +65,6 @@ private:
     QNetworkAccessManager& m_network;
     UrlOpener m_openUrl;
     QPointer<WebAuthFlow> m_webAuthFlow;
-    QString m_interfaceLanguage;
 };
 
 } // namespace quenza

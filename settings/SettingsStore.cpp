@@ -34,6 +34,8 @@ const QString autoSpeak = QStringLiteral("autoSpeak");
 const QString speechVoiceID = QStringLiteral("speechVoiceID");
 const QString hasCompletedOnboarding = QStringLiteral("hasCompletedOnboarding");
 const QString saveHistory = QStringLiteral("saveHistory");
+const QString lastUpdateCheck = QStringLiteral("lastUpdateCheck");
+const QString skippedUpdateVersion = QStringLiteral("skippedUpdateVersion");
 } // namespace Key
 
 // A URL with a host, parsed strictly (a bare "host:port" parses as a scheme without a host).
@@ -272,6 +274,26 @@ void SettingsStore::setHasCompletedOnboarding(bool value)
 void SettingsStore::setSaveHistory(bool value)
 {
     assign(m_saveHistory, value, Key::saveHistory, &SettingsStore::saveHistoryChanged);
+}
+
+std::optional<QDateTime> SettingsStore::lastUpdateCheck() const
+{
+    return m_defaults.date(Key::lastUpdateCheck);
+}
+
+void SettingsStore::setLastUpdateCheck(const QDateTime& time)
+{
+    m_defaults.set(Key::lastUpdateCheck, time);
+}
+
+QString SettingsStore::skippedUpdateVersion() const
+{
+    return m_defaults.text(Key::skippedUpdateVersion).value_or(QString());
+}
+
+void SettingsStore::setSkippedUpdateVersion(const QString& version)
+{
+    m_defaults.set(Key::skippedUpdateVersion, version);
 }
 
 bool SettingsStore::hasUsableCustomURL() const

@@ -2,6 +2,7 @@
 
 #include "core/TranslationConfig.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -140,6 +141,12 @@ public:
     void setSpeechVoiceID(const QString& value);
     void setHasCompletedOnboarding(bool value);
     void setSaveHistory(bool value);
+
+    // The updater's memory, read and written straight through (no notifications).
+    std::optional<QDateTime> lastUpdateCheck() const;
+    void setLastUpdateCheck(const QDateTime& time);
+    QString skippedUpdateVersion() const;
+    void setSkippedUpdateVersion(const QString& version);
 
     // The custom service's URL when custom mode is on and the text has a host, else the cloud's.
     QUrl apiBaseURL() const;

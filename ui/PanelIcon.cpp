@@ -40,6 +40,17 @@ QPixmap tinted(const QPixmap& source, const QColor& color)
     return result;
 }
 
+// The speech bubble with its tail at the lower left, shared by the bubble symbols.
+QPainterPath speechBubble()
+{
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(1.5, 2, 13, 9.5), 2.5, 2.5);
+    bubble.moveTo(4.5, 11.5);
+    bubble.lineTo(4, 14.5);
+    bubble.lineTo(7.5, 11.5);
+    return bubble.simplified();
+}
+
 // All forms are drawn on a 16 × 16 grid.
 void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
 {
@@ -73,16 +84,12 @@ void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
         break;
     case PanelSymbol::textBubbleFill:
     case PanelSymbol::textBubble: {
-        QPainterPath bubble;
-        bubble.addRoundedRect(QRectF(1.5, 2, 13, 9.5), 2.5, 2.5);
-        bubble.moveTo(4.5, 11.5);
-        bubble.lineTo(4, 14.5);
-        bubble.lineTo(7.5, 11.5);
+        const QPainterPath bubble = speechBubble();
         if (symbol == PanelSymbol::textBubbleFill) {
-            p.fillPath(bubble.simplified(), color);
+            p.fillPath(bubble, color);
             p.setPen(QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap));
         } else {
-            p.drawPath(bubble.simplified());
+            p.drawPath(bubble);
             p.setPen(QPen(color, 1.2, Qt::SolidLine, Qt::RoundCap));
         }
         p.drawLine(QPointF(4.5, 5.5), QPointF(11.5, 5.5));
@@ -145,12 +152,8 @@ void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
         p.drawLine(QPointF(9, 11), QPointF(15, 11));
         break;
     case PanelSymbol::report: {
-        QPainterPath bubble;
-        bubble.addRoundedRect(QRectF(1.5, 2, 13, 9.5), 2.5, 2.5);
-        bubble.moveTo(4.5, 11.5);
-        bubble.lineTo(4, 14.5);
-        bubble.lineTo(7.5, 11.5);
-        p.drawPath(bubble.simplified());
+        const QPainterPath bubble = speechBubble();
+        p.drawPath(bubble);
         p.drawLine(QPointF(8, 4.5), QPointF(8, 7));
         p.drawPoint(QPointF(8, 9.2));
         break;
@@ -191,6 +194,73 @@ void drawOnGrid(PanelSymbol symbol, QPainter& p, const QColor& color)
         p.drawPolyline(QPolygonF({QPointF(3, 2), QPointF(3, 9), QPointF(13, 9)}));
         p.drawPolyline(QPolygonF({QPointF(10, 6), QPointF(13, 9), QPointF(10, 12)}));
         break;
+    case PanelSymbol::globe:
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.drawEllipse(QRectF(5, 1.5, 6, 13));
+        p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+        break;
+    case PanelSymbol::trash:
+        p.drawLine(QPointF(2, 4), QPointF(14, 4));
+        p.drawPolyline(QPolygonF({QPointF(6, 4), QPointF(6, 2), QPointF(10, 2), QPointF(10, 4)}));
+        p.drawPolyline(QPolygonF({QPointF(3.5, 4), QPointF(4.5, 14.5), QPointF(11.5, 14.5), QPointF(12.5, 4)}));
+        p.drawLine(QPointF(6.5, 7), QPointF(6.5, 12));
+        p.drawLine(QPointF(9.5, 7), QPointF(9.5, 12));
+        break;
+    case PanelSymbol::plus:
+        p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
+        p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+        break;
+    case PanelSymbol::arrowLeftArrowRight:
+        p.drawLine(QPointF(2, 5), QPointF(14, 5));
+        p.drawPolyline(QPolygonF({QPointF(11, 2), QPointF(14, 5), QPointF(11, 8)}));
+        p.drawLine(QPointF(2, 11), QPointF(14, 11));
+        p.drawPolyline(QPolygonF({QPointF(5, 8), QPointF(2, 11), QPointF(5, 14)}));
+        break;
+    case PanelSymbol::playCircle: {
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        QPainterPath triangle;
+        triangle.moveTo(6.5, 5);
+        triangle.lineTo(11, 8);
+        triangle.lineTo(6.5, 11);
+        triangle.closeSubpath();
+        p.fillPath(triangle, color);
+        break;
+    }
+    case PanelSymbol::gearshape:
+        p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(8, 8);
+            p.rotate(i * 45.0);
+            p.drawLine(QPointF(0, -4.5), QPointF(0, -6.5));
+            p.restore();
+        }
+        p.drawEllipse(QRectF(3, 3, 10, 10));
+        break;
+    case PanelSymbol::characterBubble: {
+        const QPainterPath bubble = speechBubble();
+        p.drawPath(bubble);
+        p.setPen(QPen(color, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(5.5, 9.5), QPointF(8, 4), QPointF(10.5, 9.5)}));
+        p.drawLine(QPointF(6.5, 7.7), QPointF(9.5, 7.7));
+        break;
+    }
+    case PanelSymbol::personCropCircle:
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.drawEllipse(QRectF(6, 4, 4, 4));
+        p.drawArc(QRectF(4, 9, 8, 6), 20 * 16, 140 * 16);
+        break;
+    case PanelSymbol::magnifyingGlass:
+        p.drawEllipse(QRectF(2, 2, 8.5, 8.5));
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+        break;
+    case PanelSymbol::wifiExclamation:
+        p.drawArc(QRectF(1, 3, 14, 14), 45 * 16, 90 * 16);
+        p.drawArc(QRectF(3.5, 5.5, 9, 9), 45 * 16, 90 * 16);
+        p.drawPoint(QPointF(8, 11.5));
+        p.drawLine(QPointF(13.5, 8.5), QPointF(13.5, 12));
+        p.drawPoint(QPointF(13.5, 14.3));
+        break;
     }
 }
 
@@ -220,6 +290,20 @@ QString themeName(PanelSymbol symbol)
         return QStringLiteral("dialog-warning-symbolic");
     case PanelSymbol::cursorIbeam:
         return QStringLiteral("insert-text-symbolic");
+    case PanelSymbol::globe:
+        return QStringLiteral("web-browser-symbolic");
+    case PanelSymbol::trash:
+        return QStringLiteral("user-trash-symbolic");
+    case PanelSymbol::plus:
+        return QStringLiteral("list-add-symbolic");
+    case PanelSymbol::gearshape:
+        return QStringLiteral("emblem-system-symbolic");
+    case PanelSymbol::personCropCircle:
+        return QStringLiteral("avatar-default-symbolic");
+    case PanelSymbol::magnifyingGlass:
+        return QStringLiteral("edit-find-symbolic");
+    case PanelSymbol::wifiExclamation:
+        return QStringLiteral("network-wireless-offline-symbolic");
     // Drawn only: the theme has no close match for these, or the filled and outlined forms must
     // look different.
     case PanelSymbol::pin:
@@ -231,6 +315,9 @@ QString themeName(PanelSymbol symbol)
     case PanelSymbol::history:
     case PanelSymbol::checkmarkCircleFill:
     case PanelSymbol::arrowTurnDownRight:
+    case PanelSymbol::arrowLeftArrowRight:
+    case PanelSymbol::playCircle:
+    case PanelSymbol::characterBubble:
         return {};
     }
     return {};

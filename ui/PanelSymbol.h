@@ -2,7 +2,7 @@
 
 namespace quenza {
 
-// The small symbols the panel shows. Each has a freedesktop icon name and a drawn form for
+// The small symbols the panel and the windows show. Each has a freedesktop icon name and a drawn form for
 // themes that lack it.
 enum class PanelSymbol {
     pin,
@@ -25,6 +25,16 @@ enum class PanelSymbol {
     warningTriangleFill,
     cursorIbeam,
     arrowTurnDownRight,
+    globe,
+    trash,
+    plus,
+    arrowLeftArrowRight,
+    playCircle,
+    gearshape,
+    characterBubble,
+    personCropCircle,
+    magnifyingGlass,
+    wifiExclamation,
 };
 
 } // namespace quenza

@@ -4,6 +4,11 @@
 
 #include "app/AppUIState.h"
 #include "history/HistoryStore.h"
+#include "history/HistoryWindowController.h"
+#include "settings/views/LoginWindowController.h"
+#include "settings/views/SettingsWindowController.h"
+#include "update/UpdateGentleReminders.h"
+#include "update/VersionHistoryWindowController.h"
 #include "panel/FloatingPanel.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/TranslationViewModel.h"
@@ -313,6 +318,28 @@ TEST_F(AppCoordinatorTest, SignInGateStopsBothHotKeysAndThePanelItemWithTheCloud
     EXPECT_EQ(f.server.requests().size(), requests) << "no billing request";
     EXPECT_FALSE(app.panelController().panel());
     EXPECT_FALSE(f.log.texts().contains(QStringLiteral("快捷键唤起")));
+    EXPECT_TRUE(app.loginWindow().isVisible()) << "only the sign-in window";
+}
+
+TEST_F(AppCoordinatorTest, MenuWindowsAndTheVersionHistoryHookOpenTheirWindows)
+{
+    f.completeOnboarding();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    EXPECT_FALSE(app.hasHistoryStore());
+    app.showHistoryWindow();
+    EXPECT_TRUE(app.hasHistoryStore()) << "the history window opens the store";
+    ASSERT_TRUE(app.historyWindow().window());
+    EXPECT_TRUE(app.historyWindow().window()->isVisible());
+    app.showSettingsWindow();
+    EXPECT_TRUE(app.settingsWindow().isVisible());
+    app.showLoginWindow();
+    EXPECT_TRUE(app.loginWindow().isVisible());
+    ASSERT_TRUE(app.gentleReminders().onShowVersionHistory);
+    app.gentleReminders().onShowVersionHistory();
+    ASSERT_TRUE(app.versionHistoryWindow().window());
+    EXPECT_TRUE(app.versionHistoryWindow().window()->isVisible());
+    EXPECT_TRUE(app.canCheckForUpdates());
 }
 
 TEST_F(AppCoordinatorTest, PanelItemOpensAnEmptyComposePanelWithoutTarget)

@@ -16,7 +16,10 @@
 #include "support/TemporaryXdgHome.h"
 #include "settings/UserDefaults.h"
 #include "system/AccessibilityPermission.h"
+#include "system/DesktopColorScheme.h"
 #include "system/HotKeyGrabber.h"
+#include "system/LaunchAtLogin.h"
+#include "system/RelaunchCommand.h"
 #include "system/MotionPreference.h"
 #include "system/KeyEventSource.h"
 #include "system/ScreenCaptureTool.h"
@@ -81,6 +84,29 @@ struct FakeMotion final : MotionPreference {
     bool reducesMotion() const override { return true; }
 };
 
+struct FakeColorScheme final : DesktopColorScheme {
+    bool prefersDark() const override { return false; }
+};
+
+struct FakeRelaunch final : RelaunchCommand {
+    bool startLater(const QString&) override { return true; }
+};
+
+struct FakeLaunchAtLogin final : LaunchAtLogin {
+    bool enabled = false;
+    std::expected<void, QString> enable(const QString&) override
+    {
+        enabled = true;
+        return {};
+    }
+    std::expected<void, QString> disable() override
+    {
+        enabled = false;
+        return {};
+    }
+    bool isEnabled() const override { return enabled; }
+};
+
 class FakeAppPlatform final : public AppPlatform, private AccessibilityPermission {
 public:
     FakeAccessibility accessibility;
@@ -118,6 +144,9 @@ public:
     }
     std::shared_ptr<TextRecognizer> makeTextRecognizer() override { return recognizer; }
     AccessibilityPermission& accessibilityPermission() override { return *this; }
+    DesktopColorScheme& colorScheme() override { return m_colorScheme; }
+    RelaunchCommand& relaunchCommand() override { return m_relaunch; }
+    LaunchAtLogin& launchAtLogin() override { return m_launchAtLogin; }
     MotionPreference& motion() override { return m_motion; }
     bool screenCaptureAllowed() override { return captureAllowed; }
     void requestScreenCapture() override { ++screenRequests; }
@@ -144,6 +173,9 @@ private:
     void openSettings() override {}
 
     FakeMotion m_motion;
+    FakeColorScheme m_colorScheme;
+    FakeRelaunch m_relaunch;
+    FakeLaunchAtLogin m_launchAtLogin;
 };
 
 // The coordinator over fake desktop ports, with files, keychain and cloud service of its own.
@@ -164,7 +196,8 @@ struct AppFixture {
         if (!m_coordinator) {
             AppCoordinator::Options options;
             options.cloudBaseURL = server.url();
-            options.interfaceLanguage = QStringLiteral("ja");
+            options.updateFeedURL =
+                QUrl(QStringLiteral("http://127.0.0.1:%1/appcast.xml").arg(LocalHttpServer::refusingPort()));
             options.permissionPollInterval = std::chrono::milliseconds(20);
             options.historyDatabasePath = home.dataHome() + QStringLiteral("/history.sqlite");
             options.glossaryPath = home.dataHome() + QStringLiteral("/glossary.json");

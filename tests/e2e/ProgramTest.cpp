@@ -52,6 +52,8 @@ qsizetype translationRequests(const LocalHttpServer& server)
 
 class ProgramTest : public testing::Test {
 protected:
+    // The source texts, whatever the desktop's language.
+    void SetUp() override { session.preferences().set(QStringLiteral("appLanguage"), QStringLiteral("zh-Hans")); }
     void useLocalService()
     {
         UserDefaults& preferences = session.preferences();

@@ -46,6 +46,8 @@ QProcessEnvironment QuenzaSession::environment() const
     env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
     env.insert(QStringLiteral("QUENZA_TEST_CLOUD_BASE_URL"), server.url().toString());
+    env.insert(QStringLiteral("QUENZA_TEST_UPDATE_FEED_URL"),
+               QStringLiteral("http://127.0.0.1:%1/appcast.xml").arg(LocalHttpServer::refusingPort()));
     env.insert(QStringLiteral("QUENZA_LOG_TO_TERMINAL"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.quenza.app.*.debug=true"));
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));

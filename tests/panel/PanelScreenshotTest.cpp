@@ -11,6 +11,7 @@
 #include "support/ChatCompletionEvents.h"
 #include "support/FakeDesktopColorScheme.h"
 #include "support/FakeRelaunchCommand.h"
+#include "support/GradientBackdrop.h"
 #include "support/LocalHttpServer.h"
 #include "ui/PanelPopover.h"
 
@@ -41,18 +42,15 @@ using Phase = TranslationViewModel::Phase;
 namespace {
 
 // A desktop-like backdrop, so the panel's translucency and corners show against something.
-class Backdrop : public QWidget {
+class Backdrop : public GradientBackdrop {
 public:
-    Backdrop() : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(0, 0, 560, 760); }
+    Backdrop() { setGeometry(0, 0, 560, 760); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        GradientBackdrop::paintEvent(event);
         QPainter painter(this);
-        QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, QColor(0x4a, 0x6f, 0xa5));
-        gradient.setColorAt(1, QColor(0xc0, 0x8a, 0x5b));
-        painter.fillRect(rect(), gradient);
         painter.setPen(QColor(255, 255, 255, 120));
         painter.setFont(QFont(painter.font().family(), 11));
         painter.drawText(QRect(40, 24, 480, 30), Qt::AlignLeft, QStringLiteral("Quarterly report — draft"));

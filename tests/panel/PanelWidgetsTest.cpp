@@ -44,7 +44,7 @@ TEST(HoverButtonTest, HighlightsWhileHoveredOrActive)
 
 TEST(PanelIconTest, EverySymbolDrawsSomething)
 {
-    for (int raw = 0; raw <= static_cast<int>(PanelSymbol::arrowTurnDownRight); ++raw) {
+    for (int raw = 0; raw <= static_cast<int>(PanelSymbol::wifiExclamation); ++raw) {
         const auto symbol = static_cast<PanelSymbol>(raw);
         for (const QIcon& icon :
              {PanelIcon::icon(symbol, Qt::black), PanelIcon::drawnIcon(symbol, Qt::black)}) {

@@ -5,6 +5,7 @@
 #include "settings/WebAuthFlow.h"
 #include "support/InMemorySecretStore.h"
 #include "support/LocalHttpServer.h"
+#include "support/ScopedInterfaceLanguage.h"
 #include "support/ScopedKeychainBackend.h"
 
 #include <QJsonDocument>
@@ -261,6 +262,42 @@ TEST_F(AuthStoreTest, ADestroyedStoreRunsNoCompletion)
     }
     QTest::qWait(20);
     EXPECT_FALSE(called);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AuthStoreTest, TheCodeMailIsAskedForInTheInterfaceLanguageInUse)
+{
+    struct Case {
+        std::optional<QString> translation;
+        QString lang;
+    };
+    const QList<Case> cases{
+        {std::nullopt, QStringLiteral("zh-Hans")},
+        {QStringLiteral("ja"), QStringLiteral("ja")},
+        {QStringLiteral("zh_TW"), QStringLiteral("zh-Hant")},
+        {QStringLiteral("en"), QStringLiteral("en")},
+    };
+    auto store = makeStore();
+    for (const Case& c : cases) {
+        std::optional<test::ScopedInterfaceLanguage> language;
+        if (c.translation) {
+            language.emplace(*c.translation);
+            ASSERT_TRUE(language->installed());
+        }
+        m_server.enqueue(LocalHttpServer::Reply(200).body("{}"));
+        std::optional<std::expected<void, AuthError>> outcome;
+        store->startEmail(QStringLiteral(" a@b.c"), [&](const auto& result) { outcome = result; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
+        EXPECT_TRUE(outcome->has_value());
+        const QJsonObject body = QJsonDocument::fromJson(m_server.requests().last().body).object();
+        EXPECT_EQ(m_server.requests().last().target, "/auth/email/start");
+        EXPECT_EQ(body.value(QStringLiteral("lang")).toString(), c.lang);
+        EXPECT_EQ(body.value(QStringLiteral("email")).toString(), QStringLiteral(" a@b.c")) << "sent as given";
+    }
+    EXPECT_FALSE(store->isSignedIn());
 }
 
 } // namespace

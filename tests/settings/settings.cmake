@@ -29,3 +29,30 @@ quenza_add_test(test_settings_secrets_stay_out
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SecretsStayOutTest.cpp
   LIBS quenza_settings quenza_test_support
   RESOURCE_LOCK keyring)
+
+quenza_add_test(test_settings_sign_in_views
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SignInFormTest.cpp
+  LIBS quenza_settings quenza_test_support
+  GUI)
+
+quenza_add_test(test_settings_window_views
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsViewTest.cpp
+  LIBS quenza_settings quenza_system_linux quenza_test_support
+  GUI)
+
+quenza_add_test(test_settings_account_views
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AccountTabTest.cpp
+  LIBS quenza_settings quenza_test_support
+  GUI)
+
+quenza_add_test(test_settings_account_keyring
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AccountKeyringTest.cpp
+  LIBS quenza_settings quenza_test_support
+  GUI
+  RESOURCE_LOCK keyring)
+
+quenza_add_test(test_settings_screenshots
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsScreenshotTest.cpp
+  LIBS quenza_settings quenza_test_support Qt6::DBus
+  DISPLAY
+  RESOURCE_LOCK display)

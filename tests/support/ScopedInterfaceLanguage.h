@@ -8,7 +8,7 @@
 namespace quenza::test {
 
 // Installs the built-in translation of an interface language ("en", "ja", "zh_TW") for the
-// lifetime of the object; every installed translator is removed again at the end.
+// lifetime of the object; every installed translator is removed and deleted again at the end.
 class ScopedInterfaceLanguage {
 public:
     explicit ScopedInterfaceLanguage(const QString& code)
@@ -17,8 +17,10 @@ public:
     }
     ~ScopedInterfaceLanguage()
     {
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
     ScopedInterfaceLanguage(const ScopedInterfaceLanguage&) = delete;
     ScopedInterfaceLanguage& operator=(const ScopedInterfaceLanguage&) = delete;

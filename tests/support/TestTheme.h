@@ -12,6 +12,7 @@ namespace quenza::test {
 class TestTheme {
 public:
     void apply(const QString& theme) { m_environment.applyTheme(theme); }
+    AppEnvironment& environment() { return m_environment; }
 
 private:
     FakeDesktopColorScheme m_desktop;

@@ -1,0 +1,204 @@
+#include "history/HistoryRowDelegate.h"
+
+#include "core/Language.h"
+#include "history/HistoryListModel.h"
+#include "ui/PanelIcon.h"
+#include "ui/PanelStyle.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <QToolTip>
+
+namespace quenza {
+
+namespace {
+
+using PanelStyle::TextStyle;
+
+constexpr int kHorizontalPadding = 14;
+constexpr int kVerticalPadding = 4 + 4; // the row's own and the inset list's
+constexpr int kSpacing = 4;
+constexpr int kCopySide = 20;
+constexpr int kSourceLines = 2;
+constexpr int kTranslationLines = 3;
+
+// The text broken into at most `maxLines` lines of `width`, the last one elided when text remains.
+QStringList wrappedLines(QString text, const QFont& font, int width, int maxLines)
+{
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QStringList lines;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    for (int i = 0; i < maxLines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (i == maxLines - 1) {
+            const QString rest = text.mid(line.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));
+            const QString elided = QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+            lines.append(elided);
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines.append(QString());
+    return lines;
+}
+
+int textWidth(const QRect& rowRect)
+{
+    return std::max(40, rowRect.width() - 2 * kHorizontalPadding);
+}
+
+int firstLineHeight()
+{
+    return std::max(QFontMetrics(PanelStyle::font(TextStyle::caption2)).height(), kCopySide);
+}
+
+} // namespace
+
+HistoryRowDelegate::HistoryRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QString HistoryRowDelegate::languagePair(const HistoryEntry& entry)
+{
+    const Language from = Language::fromRawValue(entry.from).value_or(Language::Auto);
+    const Language to = Language::fromRawValue(entry.to).value_or(Language::chinese);
+    //: source and target language of a history entry
+    return tr("%1 → %2").arg(from.displayName(), to.displayName());
+}
+
+QString HistoryRowDelegate::dateText(const QDateTime& date)
+{
+    if (!date.isValid())
+        return {};
+    const QLocale locale;
+    const QDateTime local = date.toLocalTime();
+    // The short time format of some locales carries seconds; a history row does not need them.
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    const QString timeFormat = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(local.time(), timeFormat);
+}
+
+QRect HistoryRowDelegate::copyButtonRect(const QRect& rowRect)
+{
+    const int lineHeight = firstLineHeight();
+    return QRect(rowRect.right() - kHorizontalPadding - kCopySide + 1,
+                 rowRect.top() + kVerticalPadding + (lineHeight - kCopySide) / 2, kCopySide, kCopySide);
+}
+
+QSize HistoryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto entry = index.data(HistoryListModel::EntryRole).value<HistoryEntry>();
+    // The list asks before it places the row: the row spans the list's width.
+    QRect rowRect = option.rect;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+        rowRect.setWidth(view->viewport()->width());
+    const int width = textWidth(rowRect);
+    const QFont callout = PanelStyle::font(TextStyle::callout);
+    const int lineSpacing = QFontMetrics(callout).lineSpacing();
+    const auto sourceLines = wrappedLines(entry.sourceText, callout, width, kSourceLines).size();
+    const auto translationLines = wrappedLines(entry.translation, callout, width, kTranslationLines).size();
+    const int height = 2 * kVerticalPadding + firstLineHeight() + 2 * kSpacing +
+                       static_cast<int>(sourceLines + translationLines) * lineSpacing;
+    return QSize(rowRect.width(), height);
+}
+
+void HistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    const auto entry = index.data(HistoryListModel::EntryRole).value<HistoryEntry>();
+    const QPalette& palette = option.palette;
+    const QRect row = option.rect;
+    const int left = row.left() + kHorizontalPadding;
+    const int width = textWidth(row);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    // First line: language pair, date, copy button.
+    const int lineHeight = firstLineHeight();
+    int y = row.top() + kVerticalPadding;
+    const QFont caption2 = PanelStyle::font(TextStyle::caption2);
+    const QFontMetrics captionMetrics(caption2);
+    painter->setFont(caption2);
+    const QString pair = languagePair(entry);
+    const QRect pairRect(left, y, captionMetrics.horizontalAdvance(pair), lineHeight);
+    painter->setPen(PanelStyle::secondary(palette));
+    painter->drawText(pairRect, Qt::AlignLeft | Qt::AlignVCenter, pair);
+    const int dateLeft = pairRect.right() + 7;
+    const QRect dateRect(dateLeft, y, std::max(0, copyButtonRect(row).left() - 6 - dateLeft), lineHeight);
+    painter->setPen(PanelStyle::tertiary(palette));
+    painter->drawText(dateRect, Qt::AlignLeft | Qt::AlignVCenter,
+                      captionMetrics.elidedText(dateText(entry.date), Qt::ElideRight, dateRect.width()));
+    const QRect copyRect = copyButtonRect(row);
+    if (option.state & QStyle::State_MouseOver) {
+        const QPoint cursor = option.widget ? option.widget->mapFromGlobal(QCursor::pos()) : QPoint();
+        if (copyRect.contains(cursor)) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(PanelStyle::primary(palette, 0.12));
+            painter->drawRoundedRect(copyRect, 5, 5);
+        }
+    }
+    PanelIcon::icon(PanelSymbol::copy, PanelStyle::secondary(palette), QSize(14, 14))
+        .paint(painter, copyRect.adjusted(3, 3, -3, -3));
+    y += lineHeight + kSpacing;
+
+    // Source text, then the translation.
+    const QFont callout = PanelStyle::font(TextStyle::callout);
+    const int lineSpacing = QFontMetrics(callout).lineSpacing();
+    painter->setFont(callout);
+    painter->setPen(PanelStyle::secondary(palette));
+    for (const QString& line : wrappedLines(entry.sourceText, callout, width, kSourceLines)) {
+        painter->drawText(QRect(left, y, width, lineSpacing), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += lineSpacing;
+    }
+    y += kSpacing;
+    painter->setPen(PanelStyle::primary(palette));
+    for (const QString& line : wrappedLines(entry.translation, callout, width, kTranslationLines)) {
+        painter->drawText(QRect(left, y, width, lineSpacing), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += lineSpacing;
+    }
+
+    // The inset list's separator between rows.
+    painter->setPen(QPen(PanelStyle::primary(palette, 0.1), 1));
+    painter->drawLine(QPointF(left, row.bottom() + 0.5),
+                      QPointF(row.right() - kHorizontalPadding, row.bottom() + 0.5));
+    painter->restore();
+}
+
+bool HistoryRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                     const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            copyButtonRect(option.rect).contains(mouse->position().toPoint())) {
+            if (onCopy)
+                onCopy(index.data(HistoryListModel::EntryRole).value<HistoryEntry>());
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+bool HistoryRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip && copyButtonRect(option.rect).contains(event->pos())) {
+        //: help text of a history row's copy button
+        QToolTip::showText(event->globalPos(), tr("复制译文"), view);
+        return true;
+    }
+    QToolTip::hideText();
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+} // namespace quenza

@@ -1,0 +1,174 @@
+#include "settings/views/GeneralSettingsTab.h"
+
+#include "settings/SettingsStore.h"
+#include "settings/views/SettingsBinding.h"
+#include "settings/views/SettingsSection.h"
+#include "system/SpeechService.h"
+#include "ui/HoverButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quenza {
+
+namespace {
+
+using SettingsBinding::bindPicker;
+using SettingsBinding::bindSlider;
+using SettingsBinding::bindSwitch;
+
+const QString kJapanese = QStringLiteral("ja-JP");
+
+} // namespace
+
+GeneralSettingsTab::GeneralSettingsTab(SettingsStore& settings, SpeechService& speech, DesktopActions desktop,
+                                       QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_speech(speech), m_desktop(std::move(desktop))
+{
+    m_launchAtLogin = m_desktop.isLaunchAtLoginEnabled && m_desktop.isLaunchAtLoginEnabled();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(18);
+
+    auto* appearance = new SettingsSection(tr("外观"));
+    m_appLanguage = new SettingsPicker;
+    m_appLanguage->addEntry(tr("跟随系统"), QStringLiteral("system"));
+    m_appLanguage->addEntry(tr("中文"), QStringLiteral("zh-Hans"));
+    m_appLanguage->addEntry(tr("繁体中文"), QStringLiteral("zh-Hant"));
+    m_appLanguage->addEntry(tr("日本語"), QStringLiteral("ja"));
+    m_appLanguage->addEntry(tr("English"), QStringLiteral("en"));
+    m_appLanguage->select(settings.appLanguageRaw());
+    connect(m_appLanguage, &SettingsPicker::picked, this, [this](const QVariant& value) {
+        if (value.toString() == m_settings.appLanguageRaw())
+            return;
+        m_settings.setAppLanguageRaw(value.toString());
+        m_languageChanged = true;
+        m_restartRow->show();
+    });
+    connect(&settings, &SettingsStore::appLanguageRawChanged, m_appLanguage,
+            [this] { m_appLanguage->select(m_settings.appLanguageRaw()); });
+    appearance->addRow(tr("App 语言"), m_appLanguage);
+
+    auto* restart = new QWidget;
+    auto* restartLayout = new QHBoxLayout(restart);
+    restartLayout->setContentsMargins(0, 0, 0, 0);
+    restartLayout->addWidget(SettingsSection::caption(tr("更改语言后需重启生效")), 1);
+    auto* restartButton = new QPushButton(tr("立即重启"));
+    connect(restartButton, &QPushButton::clicked, this, [this] {
+        if (m_desktop.relaunch)
+            m_desktop.relaunch();
+    });
+    restartLayout->addWidget(restartButton);
+    m_restartButton = restartButton;
+    m_restartRow = appearance->addRow(restart);
+    m_restartRow->hide();
+
+    m_theme = new SettingsPicker;
+    m_theme->addEntry(tr("跟随系统"), QStringLiteral("system"));
+    m_theme->addEntry(tr("浅色"), QStringLiteral("light"));
+    m_theme->addEntry(tr("深色"), QStringLiteral("dark"));
+    bindPicker(m_theme, settings, &SettingsStore::themeModeRaw, &SettingsStore::setThemeModeRaw,
+               &SettingsStore::themeModeRawChanged);
+    appearance->addRow(tr("主题"), m_theme);
+    layout->addWidget(appearance);
+
+    auto* keys = new SettingsSection(tr("快捷键"));
+    m_doubleTap = new ValueSlider(
+        150, 600, 10, [](double ms) { return tr("%1 ms").arg(static_cast<qlonglong>(ms)); }, 56);
+    bindSlider(m_doubleTap, settings, &SettingsStore::doubleTapThresholdMs, &SettingsStore::setDoubleTapThresholdMs,
+               &SettingsStore::doubleTapThresholdMsChanged);
+    keys->addRow(tr("双击 Shift 间隔"), m_doubleTap, true);
+    m_doubleTap->slider()->setAccessibleName(tr("双击 Shift 间隔"));
+    layout->addWidget(keys);
+
+    auto* behaviour = new SettingsSection(tr("行为"));
+    const auto addSwitch = [](SettingsSection* section, const QString& label) {
+        auto* toggle = new SettingsSwitch;
+        section->addRow(label, toggle);
+        return toggle;
+    };
+    bindSwitch(addSwitch(behaviour, tr("失去焦点时关闭面板")), settings, &SettingsStore::closeOnResignFocus,
+               &SettingsStore::setCloseOnResignFocus, &SettingsStore::closeOnResignFocusChanged);
+    bindSwitch(addSwitch(behaviour, tr("翻译完成后自动复制")), settings, &SettingsStore::autoCopyOnFinish,
+               &SettingsStore::setAutoCopyOnFinish, &SettingsStore::autoCopyOnFinishChanged);
+    bindSwitch(addSwitch(behaviour, tr("保存翻译历史（仅本地）")), settings, &SettingsStore::saveHistory,
+               &SettingsStore::setSaveHistory, &SettingsStore::saveHistoryChanged);
+    m_launchSwitch = addSwitch(behaviour, tr("开机自动启动"));
+    m_launchSwitch->setChecked(m_launchAtLogin);
+    connect(m_launchSwitch, &SettingsSwitch::toggled, this, &GeneralSettingsTab::setLaunchAtLogin);
+    layout->addWidget(behaviour);
+
+    auto* speaking = new SettingsSection(tr("朗读"));
+    bindSwitch(addSwitch(speaking, tr("翻译完成后自动朗读")), settings, &SettingsStore::autoSpeak,
+               &SettingsStore::setAutoSpeak, &SettingsStore::autoSpeakChanged);
+    auto* rate = new QWidget;
+    auto* rateLayout = new QHBoxLayout(rate);
+    rateLayout->setContentsMargins(0, 0, 0, 0);
+    m_speechRate = new ValueSlider(0.3, 0.7, 0);
+    bindSlider(m_speechRate, settings, &SettingsStore::speechRate, &SettingsStore::setSpeechRate,
+               &SettingsStore::speechRateChanged);
+    m_speechRate->slider()->setAccessibleName(tr("语速"));
+    auto* preview = new HoverButton(PanelSymbol::playCircle);
+    preview->setToolTip(tr("试听"));
+    preview->setAccessibleName(tr("试听"));
+    preview->setFocusPolicy(Qt::StrongFocus);
+    connect(preview, &HoverButton::clicked, this, &GeneralSettingsTab::previewVoice);
+    m_preview = preview;
+    rateLayout->addWidget(m_speechRate, 1);
+    rateLayout->addWidget(preview);
+    speaking->addRow(tr("语速"), rate, true);
+    m_voice = new SettingsPicker;
+    fillVoices();
+    connect(m_voice, &SettingsPicker::picked, &settings,
+            [this](const QVariant& value) { m_settings.setSpeechVoiceID(value.toString()); });
+    connect(&settings, &SettingsStore::speechVoiceIDChanged, m_voice,
+            [this] { m_voice->select(m_settings.speechVoiceID()); });
+    speaking->addRow(tr("日语语音"), m_voice);
+    speaking->addCaption(tr("更好的音质可在「系统设置 → 辅助功能 → 朗读内容」下载增强语音。"));
+    layout->addWidget(speaking);
+    layout->addStretch(1);
+}
+
+void GeneralSettingsTab::appeared()
+{
+    m_appeared = true;
+    fillVoices();
+    if (m_desktop.isLaunchAtLoginEnabled)
+        setLaunchAtLogin(m_desktop.isLaunchAtLoginEnabled());
+}
+
+// Every change after the window first came up goes to the desktop; a refused switch shows the
+// real state again.
+void GeneralSettingsTab::setLaunchAtLogin(bool enabled)
+{
+    {
+        const QSignalBlocker blocker(m_launchSwitch);
+        m_launchSwitch->setChecked(enabled);
+    }
+    if (m_launchAtLogin == enabled)
+        return;
+    m_launchAtLogin = enabled;
+    if (!m_appeared || !m_desktop.setLaunchAtLogin)
+        return;
+    if (!m_desktop.setLaunchAtLogin(enabled) && m_desktop.isLaunchAtLoginEnabled)
+        setLaunchAtLogin(m_desktop.isLaunchAtLoginEnabled());
+}
+
+void GeneralSettingsTab::fillVoices()
+{
+    m_voice->clear();
+    m_voice->addEntry(tr("自动（最佳）"), QString());
+    for (const Voice& voice : m_speech.voices(kJapanese))
+        m_voice->addEntry(voice.name, voice.identifier);
+    m_voice->select(m_settings.speechVoiceID());
+}
+
+void GeneralSettingsTab::previewVoice()
+{
+    m_speech.speak(QStringLiteral("こんにちは、テストです。"), kJapanese, m_settings.speechVoiceID(),
+                   m_settings.speechRate());
+}
+
+} // namespace quenza

@@ -1,0 +1,166 @@
+// Renders the sign-in window and each settings tab under the session's X server, in the light
+// and the dark theme, and saves them as PNG files in the build folder, to be looked at.
+#include "ViewsFixture.h"
+#include "support/TestTheme.h"
+#include "settings/views/AccountSettingsTab.h"
+#include "settings/views/LoginView.h"
+#include "settings/views/LoginWindow.h"
+#include "settings/views/LoginWindowController.h"
+#include "settings/views/SettingsWindowController.h"
+#include "settings/views/SignInForm.h"
+#include "settings/views/SubscriptionSettingsSection.h"
+#include "support/GradientBackdrop.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quenza;
+using namespace quenza::test;
+
+namespace {
+
+constexpr qint64 kPeriodEnd = 1767225600000; // 1 January 2026
+
+struct Theme {
+    const char* name;
+};
+
+class SettingsScreenshotTest : public ::testing::TestWithParam<Theme> {
+protected:
+    test::TestTheme theme;
+
+    void SetUp() override
+    {
+        theme.apply(QString::fromUtf8(GetParam().name));
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    }
+    void TearDown() override
+    {
+        theme.apply(QStringLiteral("light"));
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void save(const QPixmap& shot, const QString& state)
+    {
+        ASSERT_FALSE(shot.isNull());
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(folder);
+        const QString file =
+            QStringLiteral("%1/settings-%2-%3.png").arg(folder, state, QString::fromUtf8(GetParam().name));
+        ASSERT_TRUE(shot.save(file)) << file.toStdString();
+    }
+
+    // The sign-in window over the backdrop, as the screen shows it.
+    void saveLogin(LoginWindowController& login, const QString& state)
+    {
+        QTest::qWait(150);
+        const QRect area = login.window()->frameGeometry().adjusted(-24, -24, 24, 24);
+        save(QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()),
+             state);
+    }
+
+    void showLogin(LoginWindowController& login)
+    {
+        login.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(login.window()));
+        backdrop.setGeometry(login.window()->frameGeometry().adjusted(-60, -60, 60, 60));
+        backdrop.show();
+        login.window()->raise();
+    }
+
+    // One tab of the settings window, scrolled to the top or the bottom.
+    void saveTab(SettingsWindowController& settings, int tab, const QString& state, bool bottom = false)
+    {
+        settings.view()->setCurrentIndex(tab);
+        auto* area = qobject_cast<QScrollArea*>(settings.view()->currentWidget());
+        QTest::qWait(100);
+        if (area)
+            area->verticalScrollBar()->setValue(bottom ? area->verticalScrollBar()->maximum() : 0);
+        QTest::qWait(50);
+        save(settings.window()->grab(), state);
+    }
+
+    ViewsFixture f;
+    GradientBackdrop backdrop;
+};
+
+TEST_P(SettingsScreenshotTest, SignInWindow)
+{
+    LoginWindowController login(*f.auth);
+    showLogin(login);
+    SignInForm* form = login.view()->form();
+    form->emailField()->setText(QStringLiteral("user@example.com"));
+    saveLogin(login, QStringLiteral("signin-email"));
+
+    f.server.enqueue(LocalHttpServer::Reply(200).body("{}"));
+    form->sendButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->stage() == SignInForm::Stage::code && !form->isBusy(); }, 5000));
+    form->codeField()->setText(QStringLiteral("123456"));
+    saveLogin(login, QStringLiteral("signin-code"));
+
+    f.server.enqueue(LocalHttpServer::Reply(400).body(R"({"error":"验证码错误或已过期，请重新获取。"})"));
+    form->verifyButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isBusy(); }, 5000));
+    ASSERT_TRUE(form->errorText().has_value());
+    saveLogin(login, QStringLiteral("signin-error"));
+}
+
+TEST_P(SettingsScreenshotTest, GeneralAndTranslationTabs)
+{
+    f.speech.engine().voices = {Voice{QStringLiteral("speechd:Kyoko"), QStringLiteral("Kyoko"), QStringLiteral("ja-JP")}};
+    f.glossary.setTerms({GlossaryTerm::make(QStringLiteral("报告"), QStringLiteral("報告書")),
+                         GlossaryTerm::make(QStringLiteral("会议"), QStringLiteral("会議")),
+                         GlossaryTerm::make(QStringLiteral("截止日期"), QStringLiteral("締め切り"))});
+    SettingsWindowController settings(f.stores(), f.desktop());
+    settings.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.window()));
+    saveTab(settings, 0, QStringLiteral("general"));
+    saveTab(settings, 0, QStringLiteral("general-bottom"), true);
+    saveTab(settings, 1, QStringLiteral("translation-cloud"));
+    saveTab(settings, 1, QStringLiteral("translation-cloud-glossary"), true);
+    f.settings.setUseCustomBackend(true);
+    f.settings.setApiBaseURLString(QStringLiteral("http://localhost:11434/v1"));
+    f.settings.setModelName(QStringLiteral("qwen2.5:7b"));
+    f.settings.setByoApiKey(QStringLiteral("sk-local"));
+    saveTab(settings, 1, QStringLiteral("translation-custom"));
+    auto* area = qobject_cast<QScrollArea*>(settings.view()->currentWidget());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+    QTest::qWait(50);
+    save(settings.window()->grab(), QStringLiteral("translation-custom-template"));
+}
+
+TEST_P(SettingsScreenshotTest, AccountTab)
+{
+    {
+        SettingsWindowController signedOut(f.stores(), f.desktop());
+        signedOut.show();
+        saveTab(signedOut, 2, QStringLiteral("account-signed-out"));
+    }
+
+    f.signIn(QStringLiteral("tok"), QStringLiteral("user@example.com"));
+    f.usage.record(TokenUsage{12840, 9321});
+    f.server.enqueue(LocalHttpServer::Reply(200).body(ViewsFixture::statusJson(QStringLiteral("free"), 250, 1000, kPeriodEnd)));
+    f.server.enqueue(LocalHttpServer::Reply(503).body(R"({"error":"订阅服务暂时不可用"})"));
+    SettingsWindowController signedIn(f.stores(), f.desktop());
+    signedIn.show();
+    signedIn.view()->setCurrentIndex(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.billing->status().has_value() && !f.billing->loading(); }, 5000));
+    signedIn.view()->accountTab()->subscriptionSection()->refreshButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.billing->errorText().has_value() && !f.billing->loading(); }, 5000));
+    saveTab(signedIn, 2, QStringLiteral("account-signed-in"));
+    saveTab(signedIn, 2, QStringLiteral("account-signed-in-usage"), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, SettingsScreenshotTest, ::testing::Values(Theme{"light"}, Theme{"dark"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,386 @@
+// The settings window's general and translation tabs offscreen, over real stores.
+#include "ViewsFixture.h"
+#include "settings/LoginItemManager.h"
+#include "settings/views/GeneralSettingsTab.h"
+#include "settings/views/GlossarySettingsSection.h"
+#include "settings/views/SettingsPicker.h"
+#include "settings/views/SettingsSwitch.h"
+#include "settings/views/SettingsWindowController.h"
+#include "settings/views/TranslationSettingsTab.h"
+#include "settings/views/ValueSlider.h"
+#include "support/TemporaryXdgHome.h"
+#include "support/TestTheme.h"
+#include "system/linux/XdgAutostartEntry.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quenza;
+using namespace quenza::test;
+
+namespace {
+
+class SettingsViewTest : public ::testing::Test {
+protected:
+    SettingsWindowController& controller()
+    {
+        if (!m_controller) {
+            m_controller = std::make_unique<SettingsWindowController>(f.stores(), f.desktop());
+            m_controller->show();
+        }
+        return *m_controller;
+    }
+    GeneralSettingsTab& general() { return *controller().view()->generalTab(); }
+    TranslationSettingsTab& translation() { return *controller().view()->translationTab(); }
+
+    static void pick(SettingsPicker* picker, const QString& shown)
+    {
+        const int index = picker->findText(shown);
+        ASSERT_GE(index, 0) << shown.toStdString();
+        picker->setCurrentIndex(index);
+        emit picker->activated(index);
+    }
+    static QStringList entries(const SettingsPicker* picker)
+    {
+        QStringList texts;
+        for (int i = 0; i < picker->count(); ++i)
+            texts.append(picker->itemText(i));
+        return texts;
+    }
+    // Shown within its own tab, whichever tab is current.
+    bool shown(QWidget* widget)
+    {
+        QWidget* tab = widget;
+        while (tab && !qobject_cast<GeneralSettingsTab*>(tab) && !qobject_cast<TranslationSettingsTab*>(tab))
+            tab = tab->parentWidget();
+        return tab && widget->isVisibleTo(tab);
+    }
+
+    ViewsFixture f;
+    std::unique_ptr<SettingsWindowController> m_controller;
+};
+
+TEST_F(SettingsViewTest, TheWindowIsBuiltOnceAndKeepsItsTabAndRestartRow)
+{
+    controller();
+    QWidget* window = controller().window();
+    EXPECT_EQ(window->size(), QSize(460, 480));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quenza 设置"));
+    EXPECT_EQ(controller().view()->count(), 3);
+    EXPECT_EQ(controller().view()->tabText(0), QStringLiteral("通用"));
+    EXPECT_EQ(controller().view()->tabText(1), QStringLiteral("翻译"));
+    EXPECT_EQ(controller().view()->tabText(2), QStringLiteral("账户"));
+    EXPECT_EQ(controller().view()->currentIndex(), 0);
+    pick(general().appLanguagePicker(), QStringLiteral("English"));
+    controller().view()->setCurrentIndex(1);
+    window->close();
+    EXPECT_FALSE(controller().isVisible());
+    controller().show();
+    EXPECT_EQ(controller().window(), window);
+    EXPECT_EQ(controller().view()->currentIndex(), 1);
+    EXPECT_TRUE(shown(general().restartRow()));
+}
+
+TEST_F(SettingsViewTest, TheRestartRowStaysOnceTheLanguageChanged)
+{
+    EXPECT_FALSE(shown(general().restartRow()));
+    EXPECT_EQ(entries(general().appLanguagePicker()),
+              (QStringList{QStringLiteral("跟随系统"), QStringLiteral("中文"), QStringLiteral("繁体中文"),
+                           QStringLiteral("日本語"), QStringLiteral("English")}));
+    pick(general().appLanguagePicker(), QStringLiteral("跟随系统"));
+    EXPECT_FALSE(shown(general().restartRow())) << "picking the language in use changes nothing";
+    pick(general().appLanguagePicker(), QStringLiteral("English"));
+    EXPECT_EQ(f.settings.appLanguageRaw(), QStringLiteral("en"));
+    EXPECT_EQ(f.defaults.textList(QStringLiteral("AppleLanguages")), QStringList{QStringLiteral("en")});
+    EXPECT_TRUE(shown(general().restartRow()));
+    pick(general().appLanguagePicker(), QStringLiteral("跟随系统"));
+    EXPECT_EQ(f.settings.appLanguageRaw(), QStringLiteral("system"));
+    EXPECT_TRUE(shown(general().restartRow()));
+    EXPECT_EQ(f.relaunches, 0);
+    general().restartButton()->click();
+    EXPECT_EQ(f.relaunches, 1);
+}
+
+TEST_F(SettingsViewTest, SlidersKeepTheirRangesStepsAndWholeNumberLabels)
+{
+    struct Case {
+        ValueSlider* slider;
+        double minimum, maximum, step;
+    };
+    ValueSlider* doubleTap = general().doubleTapSlider();
+    ValueSlider* timeout = translation().timeoutSlider();
+    ValueSlider* rate = general().speechRateSlider();
+    for (const Case& c : {Case{doubleTap, 150, 600, 10}, Case{timeout, 30, 300, 10}, Case{rate, 0.3, 0.7, 0.0004}}) {
+        EXPECT_DOUBLE_EQ(c.slider->minimum(), c.minimum);
+        EXPECT_DOUBLE_EQ(c.slider->maximum(), c.maximum);
+        EXPECT_NEAR(c.slider->step(), c.step, 1e-9);
+        c.slider->slider()->setValue(c.slider->slider()->minimum());
+        EXPECT_DOUBLE_EQ(c.slider->value(), c.minimum);
+        c.slider->slider()->setValue(c.slider->slider()->maximum());
+        EXPECT_DOUBLE_EQ(c.slider->value(), c.maximum);
+    }
+    EXPECT_DOUBLE_EQ(f.settings.doubleTapThresholdMs(), 600);
+    EXPECT_DOUBLE_EQ(f.settings.requestTimeoutSec(), 300);
+    EXPECT_DOUBLE_EQ(f.settings.speechRate(), 0.7);
+
+    f.settings.setDoubleTapThresholdMs(300);
+    EXPECT_EQ(doubleTap->valueLabel()->text(), QStringLiteral("300 ms"));
+    QTest::keyClick(doubleTap->slider(), Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(f.settings.doubleTapThresholdMs(), 310);
+    EXPECT_EQ(doubleTap->valueLabel()->text(), QStringLiteral("310 ms"));
+    f.settings.setDoubleTapThresholdMs(345.9);
+    EXPECT_EQ(doubleTap->valueLabel()->text(), QStringLiteral("345 ms"));
+    f.settings.setRequestTimeoutSec(120);
+    EXPECT_EQ(timeout->valueLabel()->text(), QStringLiteral("120 s"));
+    EXPECT_EQ(rate->valueLabel(), nullptr);
+    f.settings.setSpeechRate(0.5);
+    QTest::keyClick(rate->slider(), Qt::Key_Right);
+    EXPECT_NEAR(f.settings.speechRate(), 0.5004, 1e-9) << "the rate moves continuously";
+}
+
+TEST_F(SettingsViewTest, TheBackendChoiceShowsItsRowsAndKeepsTheirValues)
+{
+    EXPECT_FALSE(f.settings.useCustomBackend());
+    for (QWidget* custom : translation().customOnly())
+        EXPECT_FALSE(shown(custom));
+    EXPECT_TRUE(shown(translation().cloudCaption()));
+
+    pick(translation().backendPicker(), QStringLiteral("自建后端（BYO）"));
+    EXPECT_TRUE(f.settings.useCustomBackend());
+    for (QWidget* custom : translation().customOnly())
+        EXPECT_TRUE(shown(custom));
+    EXPECT_FALSE(shown(translation().cloudCaption()));
+    QTest::keyClicks(translation().baseUrlField(), QStringLiteral("http://localhost:11434"));
+    translation().modelField()->selectAll();
+    QTest::keyClicks(translation().modelField(), QStringLiteral("qwen2.5"));
+    EXPECT_EQ(f.settings.apiBaseURLString(), QStringLiteral("http://localhost:11434"));
+    EXPECT_EQ(f.settings.modelName(), QStringLiteral("qwen2.5"));
+    EXPECT_EQ(translation().apiKeyField()->echoMode(), QLineEdit::Password);
+
+    pick(translation().backendPicker(), QStringLiteral("Quenza 云端"));
+    EXPECT_FALSE(f.settings.useCustomBackend());
+    for (QWidget* custom : translation().customOnly())
+        EXPECT_FALSE(shown(custom));
+    pick(translation().backendPicker(), QStringLiteral("自建后端（BYO）"));
+    EXPECT_EQ(translation().baseUrlField()->text(), QStringLiteral("http://localhost:11434"));
+    EXPECT_EQ(translation().modelField()->text(), QStringLiteral("qwen2.5"));
+    EXPECT_EQ(f.settings.apiBaseURLString(), QStringLiteral("http://localhost:11434"));
+}
+
+TEST_F(SettingsViewTest, RestoringTheTemplateWritesTheDefaultExactly)
+{
+    f.settings.setUseCustomBackend(true);
+    QPlainTextEdit* editor = translation().templateEditor();
+    EXPECT_EQ(editor->toPlainText(), SettingsStore::defaultPromptTemplate());
+    EXPECT_TRUE(editor->font().fixedPitch() || QFontInfo(editor->font()).fixedPitch());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Translate {{text}}"));
+    EXPECT_EQ(f.settings.byoPromptTemplate(), QStringLiteral("Translate {{text}}"));
+    translation().restoreTemplateButton()->click();
+    EXPECT_EQ(f.settings.byoPromptTemplate(), SettingsStore::defaultPromptTemplate());
+    EXPECT_EQ(editor->toPlainText(), SettingsStore::defaultPromptTemplate());
+    EXPECT_EQ(f.defaults.text(QStringLiteral("byoPromptTemplate")), SettingsStore::defaultPromptTemplate());
+}
+
+TEST_F(SettingsViewTest, LaunchAtLoginFollowsTheRealStateWhenTheSwitchFails)
+{
+    SettingsSwitch* toggle = general().launchAtLoginSwitch();
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->click();
+    EXPECT_EQ(f.launchRequests, QList<bool>{true});
+    EXPECT_TRUE(f.launchEnabled);
+    EXPECT_TRUE(toggle->isChecked());
+
+    f.launchSwitchWorks = false;
+    toggle->click();
+    // The refused switch, then the real state, which is a change of its own.
+    EXPECT_EQ(f.launchRequests, (QList<bool>{true, false, true}));
+    EXPECT_TRUE(toggle->isChecked()) << "back to the real state";
+    EXPECT_TRUE(general().launchAtLogin());
+
+    // Removed behind the window's back: the next appearance shows it off.
+    f.launchEnabled = false;
+    f.launchSwitchWorks = true;
+    controller().window()->hide();
+    controller().show();
+    EXPECT_FALSE(toggle->isChecked());
+}
+
+TEST_F(SettingsViewTest, TheVoicePickerListsTheJapaneseVoicesAfterTheAutomaticChoice)
+{
+    f.speech.engine().voices = {Voice{QStringLiteral("speechd:Alan"), QStringLiteral("Alan"), QStringLiteral("en-GB")}};
+    EXPECT_EQ(entries(general().voicePicker()), QStringList{QStringLiteral("自动（最佳）")});
+
+    f.speech.engine().voices.append(Voice{QStringLiteral("speechd:Kyoko"), QStringLiteral("Kyoko"), QStringLiteral("ja-JP")});
+    controller().window()->hide();
+    controller().show();
+    EXPECT_EQ(entries(general().voicePicker()), (QStringList{QStringLiteral("自动（最佳）"), QStringLiteral("Kyoko")}));
+    pick(general().voicePicker(), QStringLiteral("Kyoko"));
+    EXPECT_EQ(f.settings.speechVoiceID(), QStringLiteral("speechd:Kyoko"));
+
+    f.settings.setSpeechRate(0.6);
+    general().previewButton()->click();
+    ASSERT_EQ(f.speech.engine().spoken.size(), 1);
+    EXPECT_EQ(f.speech.engine().spoken[0].text, QStringLiteral("こんにちは、テストです。"));
+    EXPECT_FLOAT_EQ(f.speech.engine().spoken[0].rate, 0.6F);
+    EXPECT_EQ(general().previewButton()->toolTip(), QStringLiteral("试听"));
+}
+
+TEST_F(SettingsViewTest, EveryControlIsNamedAndReachedByTab)
+{
+    f.settings.setUseCustomBackend(true);
+    f.glossary.add();
+    for (int tab = 0; tab < 3; ++tab) {
+        controller().view()->setCurrentIndex(tab);
+        QWidget* page = controller().view()->currentWidget();
+        int controls = 0;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(page) || !widget->isEnabled() ||
+                qobject_cast<QAbstractScrollArea*>(widget->parentWidget()))
+                continue;
+            if (widget->inherits("QScrollBar"))
+                continue;
+            ++controls;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+                << "tab " << tab << ": " << widget->metaObject()->className();
+        }
+        EXPECT_GT(controls, tab == 2 ? 1 : 8);
+
+        // Tab walks the form top down, row by row.
+        QWidget* first = nullptr;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(page) && !widget->inherits("QScrollBar") &&
+                !qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) &&
+                (!first || widget->mapTo(page, QPoint()).y() < first->mapTo(page, QPoint()).y()))
+                first = widget;
+        }
+        ASSERT_NE(first, nullptr);
+        int lastY = -1;
+        int visited = 0;
+        for (QWidget* widget : tabOrder(page, first)) {
+            if (widget->inherits("QScrollBar") || qobject_cast<QAbstractScrollArea*>(widget->parentWidget()))
+                continue;
+            const QPoint at = widget->mapTo(page, QPoint(0, widget->height() / 2));
+            EXPECT_GE(at.y(), lastY) << "tab " << tab << ": " << widget->metaObject()->className() << " "
+                                     << widget->accessibleName().toStdString();
+            lastY = std::max(lastY, at.y() - widget->height() / 2);
+            ++visited;
+        }
+        EXPECT_EQ(visited, controls) << "tab " << tab << ": every control is on the Tab path";
+    }
+}
+
+} // namespace
+
+namespace {
+
+class GlossarySectionTest : public ::testing::Test {
+protected:
+    QJsonArray file() const
+    {
+        QFile saved(f.glossary.filePath());
+        if (!saved.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(saved.readAll()).array();
+    }
+
+    ViewsFixture f;
+    GlossarySettingsSection section{f.glossary};
+};
+
+TEST_F(GlossarySectionTest, AddEditAndDeleteReachTheFile)
+{
+    EXPECT_TRUE(section.rows().isEmpty());
+    section.addButton()->click();
+    ASSERT_EQ(section.rows().size(), 1);
+    ASSERT_EQ(file().size(), 1);
+    EXPECT_EQ(file()[0].toObject().value(QStringLiteral("zh")).toString(), QString());
+
+    section.addButton()->click();
+    ASSERT_EQ(section.rows().size(), 2);
+
+    QLineEdit* zh = section.rows()[0].zh;
+    typeText(zh, QStringLiteral("报告"));
+    typeText(section.rows()[0].ja, QStringLiteral("レポート"));
+    EXPECT_EQ(section.rows()[0].zh, zh) << "typing keeps the row and its field";
+    EXPECT_EQ(file()[0].toObject().value(QStringLiteral("zh")).toString(), QStringLiteral("报告"));
+    EXPECT_EQ(file()[0].toObject().value(QStringLiteral("ja")).toString(), QStringLiteral("レポート"));
+    EXPECT_EQ(section.rows()[0].zh->placeholderText(), QStringLiteral("中文"));
+    EXPECT_EQ(section.rows()[0].ja->placeholderText(), QStringLiteral("日本語"));
+    EXPECT_EQ(section.rows()[0].remove->toolTip(), QStringLiteral("删除"));
+
+    section.rows()[1].remove->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(section.rows().size(), 1);
+    ASSERT_EQ(file().size(), 1);
+    EXPECT_EQ(file()[0].toObject().value(QStringLiteral("zh")).toString(), QStringLiteral("报告"));
+    EXPECT_EQ(section.rows()[0].zh->text(), QStringLiteral("报告"));
+}
+
+TEST_F(GlossarySectionTest, OneDeleteRemovesEveryPairOfThatId)
+{
+    GlossaryTerm twin = GlossaryTerm::make(QStringLiteral("会议"), QStringLiteral("会議"));
+    f.glossary.setTerms({twin, GlossaryTerm::make(QStringLiteral("报告"), QStringLiteral("報告")), twin});
+    ASSERT_EQ(section.rows().size(), 3);
+    // Editing the second copy changes that row alone.
+    section.rows()[2].ja->selectAll();
+    typeText(section.rows()[2].ja, QStringLiteral("ミーティング"));
+    EXPECT_EQ(f.glossary.terms()[0].ja, QStringLiteral("会議"));
+    EXPECT_EQ(f.glossary.terms()[2].ja, QStringLiteral("ミーティング"));
+    section.rows()[0].remove->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(section.rows().size(), 1);
+    EXPECT_EQ(section.rows()[0].zh->text(), QStringLiteral("报告"));
+    EXPECT_EQ(file().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The launch-at-login row over the desktop's own autostart entry.
+TEST(SettingsAutostartTest, TheToggleFollowsTheAutostartFileAndItsFailures)
+{
+    TemporaryXdgHome home;
+    ViewsFixture f;
+    XdgAutostartEntry autostart;
+    LoginItemManager loginItems(autostart);
+    test::TestTheme theme;
+    SettingsWindowController controller(f.stores(), DesktopActions::over(loginItems, theme.environment()));
+    controller.show();
+    GeneralSettingsTab& general = *controller.view()->generalTab();
+    const QString entry = XdgAutostartEntry::filePath();
+    ASSERT_TRUE(entry.startsWith(home.configHome()));
+
+    general.launchAtLoginSwitch()->click();
+    EXPECT_TRUE(QFile::exists(entry));
+    EXPECT_TRUE(general.launchAtLoginSwitch()->isChecked());
+    general.launchAtLoginSwitch()->click();
+    EXPECT_FALSE(QFile::exists(entry));
+
+    // A file where the autostart folder belongs: the entry cannot be written.
+    QDir(home.configHome()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home.configHome()));
+    QFile blocker(home.configHome() + QStringLiteral("/autostart"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    general.launchAtLoginSwitch()->click();
+    EXPECT_FALSE(general.launchAtLoginSwitch()->isChecked()) << "back to the real state";
+    EXPECT_FALSE(general.launchAtLogin());
+}
+
+} // namespace
