@@ -143,8 +143,26 @@ TEST_F(ProgramTest, DoubleShiftTranslatesTheSelectionAndWritesItBack)
     EXPECT_FALSE(session.sanitizerReported());
 }
 
-TEST_F(ProgramTest, CloudServiceWithoutSessionSendsNothing)
+void clearSessionToken()
 {
+    QProcess::execute(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("service"),
+                                                      QStringLiteral(QUENZA_APP_ID), QStringLiteral("account"),
+                                                      QStringLiteral("session-token")});
+}
+
+QString storedSessionToken()
+{
+    QProcess lookup;
+    lookup.start(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("service"),
+                                                 QStringLiteral(QUENZA_APP_ID), QStringLiteral("account"),
+                                                 QStringLiteral("session-token")});
+    lookup.waitForFinished(5000);
+    return QString::fromUtf8(lookup.readAllStandardOutput()).trimmed();
+}
+
+TEST_F(ProgramTest, WithoutSessionTheSignInWindowOpensAndTheWebSignInCompletesThroughASecondStart)
+{
+    clearSessionToken();
     laterLaunch();
     session.startHelper(QStringLiteral("openbox"));
     TextAppProcess text;
@@ -154,10 +172,31 @@ TEST_F(ProgramTest, CloudServiceWithoutSessionSendsNothing)
     ASSERT_TRUE(text.focus());
     ASSERT_EQ(text.command(QStringLiteral("select-field 0 12")), "ok");
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("shift"), QStringLiteral("shift")}));
-    QTest::qWait(1500);
-    EXPECT_TRUE(session.server.requests().isEmpty());
+    ASSERT_TRUE(shows(QStringLiteral("登录 Quenza")));
+    EXPECT_TRUE(session.server.requests().isEmpty()) << "the server sees nothing";
     EXPECT_FALSE(session.logLines().join(u'\n').contains(QStringLiteral("快捷键唤起")));
+
+    ASSERT_TRUE(AccessibleTree::press(app, QStringLiteral("用 Google 登录")));
+    QString opened;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile log(session.browserLogPath());
+            opened = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+            return !opened.isEmpty();
+        },
+        10000));
+    EXPECT_TRUE(opened.contains(session.server.url(QStringLiteral("auth/google/start")).toString())) << opened.toStdString();
+
+    EXPECT_EQ(session.startAgain({QStringLiteral("quenza://auth/callback?token=tok-e2e&email=e2e%40example.com")}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return storedSessionToken() == QStringLiteral("tok-e2e"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return UserDefaults(session.preferencesPath()).text(QStringLiteral("accountEmail")) ==
+                   QStringLiteral("e2e@example.com");
+        },
+        5000));
     EXPECT_EQ(session.terminate(), 0);
+    clearSessionToken();
 }
 
 TEST_F(ProgramTest, CallbackUrlWithoutWaitingSignInIsIgnored)

@@ -16,6 +16,24 @@ QuenzaSession::QuenzaSession()
         QDir(m_root.path()).mkpath(QString::fromLatin1(folder));
     QFile::setPermissions(m_root.path() + QStringLiteral("/run"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The browser: a script that notes the pages it is asked to open.
+    QFile browser(m_root.path() + QStringLiteral("/browser"));
+    browser.open(QIODevice::WriteOnly);
+    browser.write("#!/bin/sh\necho \"$1\" >>\"" + QFile::encodeName(browserLogPath()) + "\"\n");
+    browser.close();
+    browser.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // xdg-open asks the desktop's handlers before BROWSER: the script is the session's web browser.
+    QDir(m_root.path()).mkpath(QStringLiteral("data/applications"));
+    QFile entry(m_root.path() + QStringLiteral("/data/applications/e2e-browser.desktop"));
+    entry.open(QIODevice::WriteOnly);
+    entry.write("[Desktop Entry]\nType=Application\nName=Browser\nExec=" + QFile::encodeName(browser.fileName()) +
+                " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
+    entry.close();
+    QFile defaults(m_root.path() + QStringLiteral("/config/mimeapps.list"));
+    defaults.open(QIODevice::WriteOnly);
+    defaults.write("[Default Applications]\nx-scheme-handler/http=e2e-browser.desktop\n"
+                   "x-scheme-handler/https=e2e-browser.desktop\n");
+    defaults.close();
     m_process.setProcessEnvironment(environment());
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     QObject::connect(&m_process, &QProcess::readyReadStandardError, &m_process, [this] { readLog(); });

@@ -26,6 +26,8 @@ public:
     // The preferences file the program reads at start; write it before start().
     UserDefaults& preferences();
     QString preferencesPath() const { return m_root.path() + QStringLiteral("/config/quenza/preferences.json"); }
+    // The pages the session's browser was asked to open, one a line.
+    QString browserLogPath() const { return m_root.path() + QStringLiteral("/browser.log"); }
     QString dataHome() const { return m_root.path() + QStringLiteral("/data"); }
 
     bool start(const QStringList& arguments = {});
