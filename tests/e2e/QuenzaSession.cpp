@@ -151,6 +151,7 @@ void QuenzaSession::startHelper(const QString& program, const QStringList& argum
     helper->start(program, arguments);
     helper->waitForStarted(5000);
     m_helpers.push_back(std::move(helper));
+    QTest::qWait(300); // a window manager or tray takes over the screen before windows come
 }
 
 } // namespace quenza::test
