@@ -37,9 +37,9 @@ AccountSettingsTab::AccountSettingsTab(AuthStore& auth, BillingStore& billing, U
 
     m_signIn = new SettingsSection(tr("登录"));
     m_signIn->addCaption(tr("登录后即可使用 Quenza 云端翻译，用量与订阅随账户保存。"));
-    m_form = new SignInForm(auth, [this] { m_billing.refresh(); });
-    auto* formRow = m_signIn->addRow(m_form);
-    formRow->layout()->setContentsMargins(12, 10, 12, 12);
+    m_form = makeForm();
+    m_formRow = m_signIn->addRow(m_form);
+    m_formRow->layout()->setContentsMargins(12, 10, 12, 12);
 
     layout->addWidget(m_account);
     layout->addWidget(m_subscription);
@@ -52,9 +52,24 @@ AccountSettingsTab::AccountSettingsTab(AuthStore& auth, BillingStore& billing, U
     rebuild();
 }
 
+SignInForm* AccountSettingsTab::makeForm()
+{
+    return new SignInForm(m_auth, [this] { m_billing.refresh(); });
+}
+
 void AccountSettingsTab::rebuild()
 {
+    const bool wasSignedIn = m_signedIn;
     m_signedIn = m_auth.isSignedIn();
+    // The form belongs to the signed-out content: after a sign-out it starts over, not in the
+    // stage, code and error of the sign-in that came before.
+    if (wasSignedIn && !m_signedIn) {
+        SignInForm* fresh = makeForm();
+        delete m_formRow->layout()->replaceWidget(m_form, fresh);
+        m_form->hide();
+        m_form->deleteLater();
+        m_form = fresh;
+    }
     m_email->setText(m_auth.email().value_or(QString()));
     m_signIn->setVisible(!m_signedIn);
     m_account->setVisible(m_signedIn);

@@ -34,6 +34,7 @@ public:
 private:
     // Which content shows follows the keychain at each change of the account.
     void rebuild();
+    SignInForm* makeForm();
 
     AuthStore& m_auth;
     BillingStore& m_billing;
@@ -44,6 +45,7 @@ private:
     SubscriptionSettingsSection* m_subscription;
     UsageSettingsSection* m_usage;
     SettingsSection* m_signIn;
+    QWidget* m_formRow;
     SignInForm* m_form;
 };
 

@@ -126,7 +126,8 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsStore& settings, SpeechService& s
     connect(&settings, &SettingsStore::speechVoiceIDChanged, m_voice,
             [this] { m_voice->select(m_settings.speechVoiceID()); });
     speaking->addRow(tr("日语语音"), m_voice);
-    speaking->addCaption(tr("更好的音质可在「系统设置 → 辅助功能 → 朗读内容」下载增强语音。"));
+    // Voices here come from speech-dispatcher's output modules, which the package manager adds.
+    speaking->addCaption(tr("更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。"));
     layout->addWidget(speaking);
     layout->addStretch(1);
 }

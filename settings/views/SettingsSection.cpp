@@ -124,15 +124,18 @@ QWidget* SettingsSection::addRow(const QString& label, QWidget* control, bool ex
     layout->setSpacing(12);
     auto* text = new QLabel(label);
     text->setBuddy(control);
+    // A long label (as translations have them) wraps instead of pushing its control out of the
+    // window.
+    text->setWordWrap(true);
     if (control->accessibleName().isEmpty())
         control->setAccessibleName(label);
-    layout->addWidget(text);
     if (expanding) {
         text->setMinimumWidth(kLabelColumn);
+        layout->addWidget(text);
         layout->addWidget(control, 1);
     } else {
-        layout->addStretch(1);
-        layout->addWidget(control);
+        layout->addWidget(text, 1);
+        layout->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
     }
     row->setMinimumHeight(kRowMinimumHeight);
     m_box->addRow(row);

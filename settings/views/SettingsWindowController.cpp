@@ -21,6 +21,8 @@ void SettingsWindowController::makeWindow()
     //: settings window title
     m_window->setWindowTitle(tr("Quenza 设置"));
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The program lives in the tray: closing its last open window must not end it.
+    m_window->setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new SettingsView(m_stores, m_desktop);

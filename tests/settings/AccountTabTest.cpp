@@ -162,6 +162,34 @@ TEST_F(AccountTabTest, SignOutSwitchesToTheFormAndSignInSwitchesBack)
     EXPECT_EQ(subscription().quotaLabel()->text(), QStringLiteral("3 / 20"));
 }
 
+TEST_F(AccountTabTest, AfterSignOutTheFormStartsOverAtTheAddress)
+{
+    showTab();
+    SignInForm* used = tab->signInForm();
+    f.server.enqueue(LocalHttpServer::Reply(200).body("{}"));
+    QTest::keyClicks(used->emailField(), QStringLiteral("user@example.com"));
+    QTest::mouseClick(used->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return used->stage() == SignInForm::Stage::code && !used->isBusy(); }, 5000));
+    f.server.enqueue(LocalHttpServer::Reply(200).body(R"({"token":"tok","email":"user@example.com"})"));
+    f.server.enqueue(status(QStringLiteral("free"), 3, 20));
+    f.server.enqueue(status(QStringLiteral("free"), 3, 20));
+    QTest::keyClicks(used->codeField(), QStringLiteral("123456"));
+    QTest::mouseClick(used->verifyButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->showsSignedIn() && !f.billing->loading(); }, 5000));
+
+    tab->signOutButton()->click();
+    SignInForm* form = tab->signInForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(shown(tab->signInSection()));
+    QTest::qWait(0);
+    EXPECT_TRUE(shown(form));
+    EXPECT_EQ(form->stage(), SignInForm::Stage::email) << "not the code stage of the last sign-in";
+    EXPECT_EQ(form->emailField()->text(), QString());
+    EXPECT_EQ(form->codeField()->text(), QString());
+    EXPECT_EQ(form->errorText(), std::nullopt);
+    EXPECT_TRUE(form->emailField()->isVisibleTo(tab.get()));
+}
+
 TEST_F(AccountTabTest, ATokenWithoutAStoredEmailShowsAnEmptyAccount)
 {
     KeychainStore::write(KeychainStore::sessionTokenItem, QStringLiteral("tok"));

@@ -12,6 +12,9 @@
 #include "support/GradientBackdrop.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,35 @@ using namespace quenza::test;
 namespace {
 
 constexpr qint64 kPeriodEnd = 1767225600000; // 1 January 2026
+
+// The English texts waiting in the translation tables, so the windows can be looked at with
+// the longer labels of another language before the tables are filled in.
+class TableTranslator : public QTranslator {
+public:
+    explicit TableTranslator(const QString& language)
+    {
+        const QDir folder(qEnvironmentVariable("QUENZA_SOURCE_DIR") + QStringLiteral("/i18n/tsv"));
+        for (const QString& name : folder.entryList({QStringLiteral("*.%1.tsv").arg(language)})) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                const QList<QByteArray> fields = line.split('\t');
+                if (fields.size() == 3)
+                    m_texts.insert({QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1])},
+                                   QString::fromUtf8(fields[2]).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+            }
+        }
+    }
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return m_texts.value({QString::fromUtf8(context), QString::fromUtf8(source)});
+    }
+
+private:
+    QHash<std::pair<QString, QString>, QString> m_texts;
+};
 
 struct Theme {
     const char* name;
@@ -158,6 +191,58 @@ TEST_P(SettingsScreenshotTest, AccountTab)
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.billing->errorText().has_value() && !f.billing->loading(); }, 5000));
     saveTab(signedIn, 2, QStringLiteral("account-signed-in"));
     saveTab(signedIn, 2, QStringLiteral("account-signed-in-usage"), true);
+}
+
+// The longer English texts still fit the fixed card, down to a two-line error.
+TEST_P(SettingsScreenshotTest, SignInWindowInEnglish)
+{
+    TableTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
+    LoginWindowController login(*f.auth);
+    showLogin(login);
+    SignInForm* form = login.view()->form();
+    form->emailField()->setText(QStringLiteral("firstname.lastname@example.com"));
+    f.server.enqueue(LocalHttpServer::Reply(200).body("{}"));
+    form->sendButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->stage() == SignInForm::Stage::code && !form->isBusy(); }, 5000));
+    form->codeField()->setText(QStringLiteral("123456"));
+    f.server.enqueue(LocalHttpServer::Reply(400).body(
+        R"({"error":"The code is wrong or has expired. Request a new code and try again."})"));
+    form->verifyButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isBusy(); }, 5000));
+    QTest::qWait(50);
+    const QRect error = form->errorLabel()->geometry().translated(form->mapTo(login.view(), QPoint()));
+    EXPECT_LE(error.bottom(), login.view()->height() - 16) << "the error runs off the card";
+    EXPECT_GE(form->mapTo(login.view(), QPoint()).y(), 16);
+    saveLogin(login, QStringLiteral("signin-en-error"));
+    QCoreApplication::removeTranslator(&english);
+}
+
+// Every row of the three tabs in English and Japanese: long labels wrap inside the window.
+TEST_P(SettingsScreenshotTest, TabsInTranslation)
+{
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ja")}) {
+        TableTranslator translator(language);
+        ASSERT_FALSE(translator.isEmpty()) << language.toStdString();
+        QCoreApplication::installTranslator(&translator);
+        f.settings.setUseCustomBackend(true);
+        SettingsWindowController settings(f.stores(), f.desktop());
+        settings.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.window()));
+        for (int tab : {0, 1, 2}) {
+            auto* area = qobject_cast<QScrollArea*>(settings.view()->widget(tab));
+            ASSERT_NE(area, nullptr);
+            settings.view()->setCurrentIndex(tab);
+            QTest::qWait(50);
+            EXPECT_LE(area->widget()->width(), area->viewport()->width())
+                << language.toStdString() << " tab " << tab << " runs off the window";
+        }
+        saveTab(settings, 0, QStringLiteral("general-%1").arg(language));
+        saveTab(settings, 0, QStringLiteral("general-%1-bottom").arg(language), true);
+        saveTab(settings, 1, QStringLiteral("translation-%1").arg(language));
+        saveTab(settings, 1, QStringLiteral("translation-%1-bottom").arg(language), true);
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, SettingsScreenshotTest, ::testing::Values(Theme{"light"}, Theme{"dark"}),

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,22 @@ TEST_F(SettingsViewTest, TheWindowIsBuiltOnceAndKeepsItsTabAndRestartRow)
     EXPECT_EQ(controller().window(), window);
     EXPECT_EQ(controller().view()->currentIndex(), 1);
     EXPECT_TRUE(shown(general().restartRow()));
+}
+
+TEST_F(SettingsViewTest, ClosingTheOnlyOpenWindowLeavesTheProgramRunning)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller().window()));
+    // Only a running main loop ends with its last window.
+    QTimer close;
+    close.setSingleShot(true);
+    QObject::connect(&close, &QTimer::timeout, [&] { controller().window()->close(); });
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    close.start(0);
+    stop.start(200);
+    EXPECT_EQ(QCoreApplication::exec(), 7) << "closing the settings hides them; the tray program goes on";
+    EXPECT_FALSE(controller().isVisible());
 }
 
 TEST_F(SettingsViewTest, TheRestartRowStaysOnceTheLanguageChanged)
@@ -236,6 +253,16 @@ TEST_F(SettingsViewTest, TheVoicePickerListsTheJapaneseVoicesAfterTheAutomaticCh
     EXPECT_EQ(f.speech.engine().spoken[0].text, QStringLiteral("こんにちは、テストです。"));
     EXPECT_FLOAT_EQ(f.speech.engine().spoken[0].rate, 0.6F);
     EXPECT_EQ(general().previewButton()->toolTip(), QStringLiteral("试听"));
+}
+
+TEST_F(SettingsViewTest, TheVoiceCaptionPointsAtThisDesktopsVoices)
+{
+    QStringList captions;
+    for (const QLabel* label : general().findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("音质")))
+            captions.append(label->text());
+    // Better voices come from speech-dispatcher here; there is no system settings page for them.
+    EXPECT_EQ(captions, QStringList{QStringLiteral("更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。")});
 }
 
 TEST_F(SettingsViewTest, EveryControlIsNamedAndReachedByTab)

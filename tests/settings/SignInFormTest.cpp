@@ -235,7 +235,10 @@ TEST_F(LoginWindowTest, EscapeClosesAndTheNextShowFindsTheFormAsLeft)
     EXPECT_EQ(form->codeField()->text(), QStringLiteral("12"));
 
     EXPECT_EQ(controller.view()->closeButton()->accessibleName(), QStringLiteral("关闭面板"));
-    controller.view()->closeButton()->click();
+    // A real click at the button's place in the window, past the dragging of the background.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QPoint centre = controller.view()->closeButton()->mapTo(window, controller.view()->closeButton()->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
     EXPECT_FALSE(controller.isVisible());
 }
 
