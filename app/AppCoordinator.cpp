@@ -19,6 +19,7 @@
 #include "update/VersionHistoryWindowController.h"
 #include "panel/FeedbackService.h"
 #include "panel/FloatingPanelController.h"
+#include "system/WindowFocus.h"
 #include "system/TimerDelayScheduler.h"
 #include "panel/TranslationViewModel.h"
 #include "settings/AuthStore.h"
@@ -91,8 +92,12 @@ TranslationViewModel& AppCoordinator::viewModel()
 
 FloatingPanelController& AppCoordinator::panelController()
 {
-    if (!m_panelController)
-        m_panelController = std::make_unique<FloatingPanelController>(viewModel(), *m_settings);
+    if (!m_panelController) {
+        FloatingPanelController::Environment environment;
+        // The panel hands the keyboard back to the user's program when it hides.
+        environment.returnFocus = [&focus = m_platform.desktop().focus] { focus.returnFocusFromThisApplication(); };
+        m_panelController = std::make_unique<FloatingPanelController>(viewModel(), *m_settings, std::move(environment));
+    }
     return *m_panelController;
 }
 

@@ -235,6 +235,23 @@ TEST_F(AppCoordinatorTest, InsertHandlerHidesThePanelAndPastes)
         3000));
 }
 
+TEST_F(AppCoordinatorTest, HidingThePanelGivesTheKeyboardBackToTheUsersProgram)
+{
+    f.completeOnboarding();
+    f.useCustomService();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    f.server.enqueue(translation(QStringLiteral("你好")));
+    f.select(QStringLiteral("Hello"), true);
+    app.invoke();
+    ASSERT_TRUE(panelVisible(app));
+    auto& journal = f.platform.keyboard.journal;
+    journal.clear();
+    app.panelController().hide();
+    EXPECT_FALSE(panelVisible(app));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), QStringLiteral("refocus")), 1);
+}
+
 TEST_F(AppCoordinatorTest, FeedbackGoesToTheCloudServiceWithTheSessionToken)
 {
     f.completeOnboarding();
