@@ -2,6 +2,7 @@
 
 #include "core/Language.h"
 #include "history/HistoryListModel.h"
+#include "ui/MediumDate.h"
 #include "ui/PanelIcon.h"
 #include "ui/PanelStyle.h"
 
@@ -82,15 +83,10 @@ QString HistoryRowDelegate::dateText(const QDateTime& date)
         return {};
     const QLocale locale;
     const QDateTime local = date.toLocalTime();
-    // The abbreviated date: the long form without the weekday, the month abbreviated where the
-    // locale spells it out ("Jun 2, 2025", "2025年6月2日"); Qt has no medium style of its own.
-    static const QRegularExpression weekday(QStringLiteral("^dddd[,，、\\s]*|[,，、\\s]*dddd"));
-    QString dateFormat = locale.dateFormat(QLocale::LongFormat).remove(weekday);
-    dateFormat.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
     // The short time format of some locales carries seconds; a history row does not need them.
     static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
     const QString timeFormat = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
-    return locale.toString(local.date(), dateFormat.trimmed()) + QLatin1Char(' ') +
+    return MediumDate::text(local.date(), locale) + QLatin1Char(' ') +
            locale.toString(local.time(), timeFormat);
 }
 

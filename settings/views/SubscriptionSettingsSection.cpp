@@ -1,7 +1,7 @@
 #include "settings/views/SubscriptionSettingsSection.h"
 
 #include "settings/BillingStore.h"
-#include "settings/views/MediumDate.h"
+#include "ui/MediumDate.h"
 #include "ui/PanelStyle.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "settings/views/UsageSettingsSection.h"
 
 #include "settings/UsageStore.h"
-#include "settings/views/MediumDate.h"
+#include "ui/MediumDate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "settings/views/MediumDate.h"
+#include "ui/MediumDate.h"
 
 #include <QRegularExpression>
 
