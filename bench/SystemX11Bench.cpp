@@ -23,7 +23,8 @@
 namespace quenza {
 namespace {
 
-// The real event loop, remembering how long the capture's first bounded wait took.
+// The real event loop, adding up how long the capture's waits took (on the direct-read road
+// only the waits before the first read run).
 class TimingPump final : public EventPump {
 public:
     double now() const override { return m_pump.now(); }
@@ -31,15 +32,14 @@ public:
     {
         const double start = m_pump.now();
         m_pump.runOnce(maxSeconds);
-        if (m_firstWait < 0)
-            m_firstWait = m_pump.now() - start;
+        m_firstWait += m_pump.now() - start;
     }
-    void reset() { m_firstWait = -1; }
+    void reset() { m_firstWait = 0; }
     double firstWait() const { return m_firstWait; }
 
 private:
     QtEventPump m_pump;
-    double m_firstWait = -1;
+    double m_firstWait = 0;
 };
 
 double seconds()

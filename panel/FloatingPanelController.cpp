@@ -31,6 +31,7 @@ FloatingPanelController::Environment defaultEnvironment()
     return {
         .pointerPosition = [] { return QPointF(QCursor::pos()); },
         .compositing = [] { return WindowCompositing::isActive(); },
+        .returnFocus = [] {},
     };
 }
 
@@ -51,6 +52,8 @@ FloatingPanelController::FloatingPanelController(TranslationViewModel& viewModel
         m_environment.pointerPosition = defaults.pointerPosition;
     if (!m_environment.compositing)
         m_environment.compositing = defaults.compositing;
+    if (!m_environment.returnFocus)
+        m_environment.returnFocus = defaults.returnFocus;
 }
 
 FloatingPanelController::~FloatingPanelController() = default;
@@ -118,8 +121,13 @@ void FloatingPanelController::show(PanelMode mode, const std::optional<QRectF>& 
 void FloatingPanelController::hide()
 {
     m_viewModel.speech().stopSpeaking();
-    if (m_panel)
-        m_panel->hide();
+    if (!m_panel || !m_panel->isVisible())
+        return;
+    // Without a window manager that does it, the user's program would be left without the
+    // keyboard. Given back before the window goes, so that no manager picks another window
+    // meanwhile; where the user went to another program already, that one keeps it.
+    m_environment.returnFocus();
+    m_panel->hide();
 }
 
 QPointF FloatingPanelController::computeAnchor(const std::optional<QRectF>& rect) const

@@ -33,6 +33,8 @@ public:
         // Whether a compositing manager draws translucent windows; without one the panel is cut
         // to its rounded shape.
         std::function<bool()> compositing;
+        // Gives the keyboard back to the window that had it before the panel showed.
+        std::function<void()> returnFocus;
     };
 
     FloatingPanelController(TranslationViewModel& viewModel, SettingsStore& settings,
@@ -43,7 +45,8 @@ public:
 
     // `near` is the selection's or focused field's screen rectangle (top-left origin), if known.
     void show(PanelMode mode, const std::optional<QRectF>& near);
-    // Stops read-aloud at once and hides the panel; requests, dictation and texts stay.
+    // Stops read-aloud at once and hides the panel, handing the keyboard back to the window that
+    // had it; requests, dictation and texts stay.
     void hide();
 
     FloatingPanel* panel() const { return m_panel.get(); }

@@ -19,6 +19,8 @@ public:
     virtual std::optional<RunningApplication> frontmostApplication() = 0;
     // Asks the application to expose its accessibility tree in full; true on success.
     virtual bool enableManualAccessibility(const RunningApplication& application) = 0;
+    // How long ago some program last reported a focus change; none when unknown.
+    virtual std::optional<double> secondsSinceFocusChange() const { return std::nullopt; }
 };
 
 } // namespace quenza

@@ -44,6 +44,8 @@ public:
     // The names of everything the element reports, in its order; empty when unreadable.
     virtual QStringList attributeNames() const = 0;
     virtual std::optional<RunningApplication> application() const = 0;
+    // A terminal takes Control+C as an interrupt, not as copy.
+    virtual bool isTerminal() const { return false; }
 };
 
 } // namespace quenza

@@ -16,6 +16,9 @@ struct DesktopPorts {
     SyntheticKeyboard& keyboard;
     WindowFocus& focus;
     EventPump& pump;
+    // The selection that holds whatever is highlighted (X11's PRIMARY); none where the desktop
+    // has no such thing.
+    Clipboard* primary = nullptr;
 };
 
 } // namespace quenza

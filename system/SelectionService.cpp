@@ -17,6 +17,18 @@ namespace {
 using Element = std::shared_ptr<AccessibleElement>;
 
 constexpr double firstWaitSeconds = 0.05;
+// The hot key's own keys are usually up within this; a user still holding them is not waited for.
+constexpr double keyReleaseWaitSeconds = 0.5;
+constexpr double keyReleasePollSeconds = 0.01;
+// A program that lost its focus to the hot key's grab takes it back in a burst of focus changes:
+// the read waits for this long a quiet spell, within the bound after the first wait.
+constexpr double focusQuietSeconds = 0.03;
+constexpr double focusSettleSeconds = 0.2;
+constexpr double focusSettlePollSeconds = 0.01;
+constexpr double refocusWaitSeconds = 0.5;
+constexpr double refocusPollSeconds = 0.02;
+// A rectangle this far outside the focused window is taken as relative to that window.
+constexpr double windowSlack = 4;
 constexpr double editablePollSeconds = 0.25;
 constexpr double editablePollStepSeconds = 0.04;
 constexpr double clipboardPollSeconds = 0.35;
@@ -35,6 +47,68 @@ std::optional<bool> editability(const AccessibleElement& element)
     if (element.selectedTextRange() || element.numberOfCharacters() || element.insertionPointLineNumber())
         return false;
     return std::nullopt;
+}
+
+// Runs the event loop until the deadline itself, not only until the first event.
+void waitFully(EventPump& pump, double seconds)
+{
+    const double deadline = pump.now() + seconds;
+    pump.runOnce(seconds);
+    while (pump.now() < deadline)
+        pump.runOnce(deadline - pump.now());
+}
+
+// A capture started by the grabbed hot key runs while its keys are down: some toolkits take
+// the grab for a focus loss and give the field its focus back only after the release.
+// Returns whether they were down.
+bool waitForKeysUp(const DesktopPorts& ports)
+{
+    const double deadline = ports.pump.now() + keyReleaseWaitSeconds;
+    bool held = false;
+    while (ports.keyboard.modifiersHeld() && ports.pump.now() < deadline) {
+        held = true;
+        ports.pump.runOnce(keyReleasePollSeconds);
+    }
+    return held;
+}
+
+// After the grab some programs report their focus again only a while later (a browser under
+// load takes well over the first wait); until then no element has the focus.
+void waitForFocusedElement(const DesktopPorts& ports)
+{
+    const double deadline = ports.pump.now() + refocusWaitSeconds;
+    while (!ports.accessibility.focusedElement() && ports.pump.now() < deadline)
+        ports.pump.runOnce(refocusPollSeconds);
+}
+
+void waitForFocusToSettle(const DesktopPorts& ports)
+{
+    const double deadline = ports.pump.now() + focusSettleSeconds;
+    while (ports.pump.now() < deadline) {
+        const std::optional<double> since = ports.accessibility.secondsSinceFocusChange();
+        if (!since || *since >= focusQuietSeconds)
+            return;
+        ports.pump.runOnce(focusSettlePollSeconds);
+    }
+}
+
+// Some toolkits answer in window coordinates when asked for screen ones: such a rectangle lies
+// outside the focused window but inside it once moved by the window's position.
+std::optional<QRectF> onScreen(const std::optional<QRectF>& rect, const std::optional<QRectF>& window)
+{
+    if (!rect || !window)
+        return rect;
+    const QRectF area = window->adjusted(-windowSlack, -windowSlack, windowSlack, windowSlack);
+    const QRectF normal = rect->normalized();
+    if (area.contains(normal))
+        return rect;
+    const QRectF moved = normal.translated(window->topLeft());
+    if (area.contains(moved)) {
+        qCDebug(Log::selection(), "边界: 按窗口坐标平移 x=%s y=%s",
+                qUtf8Printable(Log::wholeNumber(window->x())), qUtf8Printable(Log::wholeNumber(window->y())));
+        return moved;
+    }
+    return rect;
 }
 
 bool isEditable(const Element& element)
@@ -143,7 +217,7 @@ std::optional<QRectF> elementFrame(const AccessibleElement& element)
     return std::nullopt;
 }
 
-std::optional<QString> captureViaClipboard(const DesktopPorts& ports)
+std::optional<QString> captureViaClipboard(const DesktopPorts& ports, WindowFocus::Terminal terminal)
 {
     const ClipboardContents backup = ports.clipboard.backup();
     const std::uint64_t count = ports.clipboard.changeCount();
@@ -154,7 +228,11 @@ std::optional<QString> captureViaClipboard(const DesktopPorts& ports)
         // A copy sent while the hot key's modifiers are still down reaches the application as
         // another shortcut, so it waits for their release within the same bound.
         if (!copySent && !ports.keyboard.modifiersHeld()) {
-            ports.keyboard.sendCopy();
+            // Control+C would interrupt the program running in a terminal.
+            if (terminal == WindowFocus::Terminal::CopiesWithControlShiftC)
+                ports.keyboard.sendTerminalCopy();
+            else
+                ports.keyboard.sendCopy();
             copySent = true;
         }
         ports.pump.runOnce(clipboardPollStepSeconds);
@@ -172,23 +250,41 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+// Highlighted text in a program without accessibility text (a terminal, most often) is on the
+// primary selection: reading it sends no key and leaves nothing to restore. Where the program
+// has accessibility text it is not taken, since fetching it there can clear the selection.
+std::optional<QString> primarySelection(const DesktopPorts& ports, const Element& element)
+{
+    if (!ports.primary || (element && element->numberOfCharacters()))
+        return std::nullopt;
+    if (!ports.focus.rememberedApplicationOwnsPrimary())
+        return std::nullopt;
+    return ports.primary->text();
+}
+
 } // namespace
 
 Selection capture(const DesktopPorts& ports)
 {
     ports.focus.rememberFocusedWindow();
-    ports.pump.runOnce(firstWaitSeconds);
+    const bool keysWereDown = waitForKeysUp(ports);
+    waitFully(ports.pump, firstWaitSeconds);
+    waitForFocusToSettle(ports);
+    if (keysWereDown)
+        waitForFocusedElement(ports);
 
     std::optional<QRectF> rect;
     std::optional<bool> editable;
     std::optional<FocusDiag> diag;
-    if (const Element element = focusedElement(ports)) {
+    const Element element = focusedElement(ports);
+    if (element) {
         editable = editability(*element);
         logFocus(*element, editable);
         diag = focusDiag(ports.accessibility, *element, editable);
-        rect = selectedTextBounds(*element);
+        const std::optional<QRectF> window = ports.focus.rememberedWindowFrame();
+        rect = onScreen(selectedTextBounds(*element), window);
         if (!rect && editable == std::optional<bool>(true))
-            rect = elementFrame(*element);
+            rect = onScreen(elementFrame(*element), window);
         if (const std::optional<QString> text = element->selectedText(); text && !text->isEmpty()) {
             qCDebug(Log::selection(), "AX 直读成功: 字符=%lld, 有边界=%s, focusedEditable=%s",
                     static_cast<long long>(Log::characterCount(*text)),
@@ -196,7 +292,20 @@ Selection capture(const DesktopPorts& ports)
             return Selection{*text, rect, editable, diag};
         }
     }
-    const std::optional<QString> clip = captureViaClipboard(ports);
+    if (const std::optional<QString> primary = primarySelection(ports, element);
+        primary && !isBlank(*primary)) {
+        qCDebug(Log::selection(), "主选区直读成功: 字符=%lld, 有边界=%s, focusedEditable=%s",
+                static_cast<long long>(Log::characterCount(*primary)),
+                qUtf8Printable(Log::flag(rect.has_value())), qUtf8Printable(Log::optionalFlag(editable)));
+        return Selection{*primary, rect, editable, diag};
+    }
+    const WindowFocus::Terminal terminal = element && element->isTerminal()
+                                               ? WindowFocus::Terminal::CopiesWithControlShiftC
+                                               : ports.focus.rememberedWindowTerminal();
+    // A terminal that copies only by selecting has no copy key that would not interrupt it.
+    const std::optional<QString> clip = terminal == WindowFocus::Terminal::CopiesBySelecting
+                                            ? std::nullopt
+                                            : captureViaClipboard(ports, terminal);
     if (clip && !isBlank(*clip)) {
         qCDebug(Log::selection(), "剪贴板降级成功: 字符=%lld, 有边界=%s, focusedEditable=%s",
                 static_cast<long long>(Log::characterCount(*clip)),

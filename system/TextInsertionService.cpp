@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
 namespace quenza::TextInsertionService {
 
 namespace {
@@ -25,8 +27,10 @@ constexpr double readWaitSeconds = 2.0;
 // One insertion, from the call until its restore; deletes itself at the end.
 class PasteJob : public QObject {
 public:
-    PasteJob(const DesktopPorts& ports, ClipboardContents backup)
-        : QObject(QCoreApplication::instance()), m_ports(ports), m_backup(std::move(backup))
+    PasteJob(const DesktopPorts& ports, ClipboardContents backup,
+             std::optional<ClipboardContents> primaryBackup)
+        : QObject(QCoreApplication::instance()), m_ports(ports), m_backup(std::move(backup)),
+          m_primaryBackup(std::move(primaryBackup))
     {
         QTimer::singleShot(pasteDelayMs, this, [this] {
             m_started = m_ports.pump.now();
@@ -42,15 +46,19 @@ private:
             return;
         }
         m_ports.focus.restoreRememberedWindow();
-        m_readsBeforePaste = m_ports.clipboard.readCount();
-        m_ports.keyboard.sendPaste();
+        m_readsBeforePaste = readCount();
+        // Terminals do not paste on Control+V; Shift+Insert pastes the primary selection there.
+        if (m_primaryBackup)
+            m_ports.keyboard.sendTerminalPaste();
+        else
+            m_ports.keyboard.sendPaste();
         m_pasted = m_ports.pump.now();
         QTimer::singleShot(restoreDelayMs, this, [this] { restore(); });
     }
 
     void restore()
     {
-        const bool read = m_ports.clipboard.readCount() > m_readsBeforePaste;
+        const bool read = readCount() > m_readsBeforePaste;
         if (!read && m_ports.pump.now() - m_pasted < readWaitSeconds) {
             QTimer::singleShot(pollStepMs, this, [this] { restore(); });
             return;
@@ -58,11 +66,19 @@ private:
         // Something new copied meanwhile is the user's and stays.
         if (m_ports.clipboard.holdsLastWrite())
             m_ports.clipboard.restore(m_backup);
+        if (m_primaryBackup && m_ports.primary->holdsLastWrite())
+            m_ports.primary->restore(*m_primaryBackup);
         deleteLater();
+    }
+
+    std::uint64_t readCount() const
+    {
+        return m_ports.clipboard.readCount() + (m_primaryBackup ? m_ports.primary->readCount() : 0);
     }
 
     DesktopPorts m_ports;
     ClipboardContents m_backup;
+    std::optional<ClipboardContents> m_primaryBackup; // set when pasting into a terminal
     double m_started = 0;
     double m_pasted = 0;
     std::uint64_t m_readsBeforePaste = 0;
@@ -76,7 +92,12 @@ void insertViaPaste(const QString& text, const DesktopPorts& ports)
         return;
     ClipboardContents backup = ports.clipboard.backup();
     ports.clipboard.setText(text);
-    new PasteJob(ports, std::move(backup));
+    std::optional<ClipboardContents> primaryBackup;
+    if (ports.primary && ports.focus.rememberedWindowTerminal() != WindowFocus::Terminal::None) {
+        primaryBackup = ports.primary->backup();
+        ports.primary->setText(text);
+    }
+    new PasteJob(ports, std::move(backup), std::move(primaryBackup));
 }
 
 } // namespace quenza::TextInsertionService

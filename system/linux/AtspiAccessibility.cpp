@@ -12,6 +12,7 @@
 #include <atspi/atspi.h>
 #include <unistd.h>
 
+#include <deque>
 #include <map>
 
 namespace quenza {
@@ -21,8 +22,15 @@ namespace {
 constexpr int callTimeoutMs = 250;
 // A failed call that took most of the time-out hit it: the application is not answering.
 constexpr int hungCallMs = callTimeoutMs * 4 / 5;
-// Bounds the search for the focus when no focus event was seen.
+// Bounds the walk for the focus when no focus event was seen and the window offers no search.
 constexpr int searchNodeLimit = 600;
+// Some programs follow a focus event with one for a container that is not focused itself.
+constexpr std::size_t focusHistoryLength = 8;
+// Some programs answer the first bounds question after a change with zeros or a stale frame.
+constexpr int boundsAttempts = 8;
+constexpr int boundsRetryPauseMs = 10;
+constexpr int embeddedDepthLimit = 4;
+constexpr char32_t objectReplacementCharacter = 0xFFFC;
 constexpr int applicationLimit = 64;
 
 template <class T> struct GObjectRef {
@@ -101,6 +109,19 @@ template <class Call> auto guarded(Responsiveness& responsiveness, Call call)
     return guardedOr(responsiveness, decltype(call(static_cast<GError**>(nullptr))){}, call);
 }
 
+// A rectangle call that fails still hands out a rectangle of zeros, which is freed here.
+template <class Call> AtspiRect* guardedRect(Responsiveness& responsiveness, Call call)
+{
+    return guarded(responsiveness, [&](GError** e) {
+        AtspiRect* rect = call(e);
+        if (*e) {
+            g_free(rect);
+            return static_cast<AtspiRect*>(nullptr);
+        }
+        return rect;
+    });
+}
+
 QString takeString(gchar* text)
 {
     const QString result = QString::fromUtf8(text);
@@ -154,7 +175,10 @@ public:
                          [&](GError** e) { return atspi_accessible_get_role(m_accessible.get(), e); });
         m_editable = hasState(m_accessible.get(), ATSPI_STATE_EDITABLE, *m_responsiveness);
         m_text.object = atspi_accessible_get_text_iface(m_accessible.get());
+        followEmbeddedSelection();
     }
+
+    bool isTerminal() const override { return m_role == ATSPI_ROLE_TERMINAL; }
 
     QString role() const override
     {
@@ -196,20 +220,10 @@ public:
 
     std::optional<TextRange> selectedTextRange() const override
     {
-        if (!m_text)
+        if (!m_selectionText)
             return std::nullopt;
-        const gint selections = guarded(
-            *m_responsiveness, [&](GError** e) { return atspi_text_get_n_selections(m_text.get(), e); });
-        if (selections > 0) {
-            AtspiRange* range = guarded(
-                *m_responsiveness, [&](GError** e) { return atspi_text_get_selection(m_text.get(), 0, e); });
-            if (!range)
-                return std::nullopt;
-            const TextRange result{std::min(range->start_offset, range->end_offset),
-                                   std::abs(range->end_offset - range->start_offset)};
-            g_free(range);
-            return result;
-        }
+        if (const std::optional<TextRange> range = selectionOf(m_selectionText.get()))
+            return range;
         const gint caret = caretOffset();
         if (caret < 0)
             return std::nullopt;
@@ -235,34 +249,25 @@ public:
             return std::nullopt;
         if (range->length == 0)
             return QString();
-        gchar* text = guarded(*m_responsiveness, [&](GError** e) {
-            return atspi_text_get_text(m_text.get(), static_cast<gint>(range->start),
-                                       static_cast<gint>(range->start + range->length), e);
-        });
-        if (!text)
-            return std::nullopt;
-        return takeString(text);
+        return textWithEmbeddedObjects(m_selectionAccessible.get(), m_selectionText.get(), *range, 0);
     }
     std::optional<QRectF> boundsForRange(const TextRange& range) const override
     {
-        if (!m_text)
+        if (!m_selectionText)
             return std::nullopt;
-        const auto start = static_cast<gint>(range.start);
-        AtspiRect* rect = guarded(*m_responsiveness, [&](GError** e) {
-            return range.length > 0
-                       ? atspi_text_get_range_extents(m_text.get(), start,
-                                                      static_cast<gint>(range.start + range.length),
-                                                      ATSPI_COORD_TYPE_SCREEN, e)
-                       : atspi_text_get_character_extents(m_text.get(), start, ATSPI_COORD_TYPE_SCREEN, e);
-        });
-        if (!rect)
-            return std::nullopt;
-        const double ratio = devicePixelRatio();
-        // A caret is the left edge of the character after it.
-        const QRectF result(rect->x / ratio, rect->y / ratio, range.length > 0 ? rect->width / ratio : 0,
-                            rect->height / ratio);
-        g_free(rect);
-        return result;
+        // Asked again until two answers agree: the first after a change may be stale.
+        std::optional<QRectF> previous = extentsOf(range);
+        for (int attempt = 1; attempt < boundsAttempts && !m_responsiveness->isHung(); ++attempt) {
+            if (attempt > 1)
+                g_usleep(boundsRetryPauseMs * 1000);
+            const std::optional<QRectF> answer = extentsOf(range);
+            if (!answer)
+                return previous;
+            if (previous == answer && !answer->isNull())
+                return answer;
+            previous = answer;
+        }
+        return previous;
     }
     std::optional<QPointF> position() const override
     {
@@ -299,7 +304,16 @@ public:
         }
         return names;
     }
+    // One element serves one capture: what it reports is read once.
     std::optional<RunningApplication> application() const override
+    {
+        if (!m_application)
+            m_application = readApplication();
+        return *m_application;
+    }
+
+private:
+    std::optional<RunningApplication> readApplication() const
     {
         GObjectRef<AtspiAccessible> app(guarded(*m_responsiveness, [&](GError** e) {
             return atspi_accessible_get_application(m_accessible.get(), e);
@@ -317,18 +331,158 @@ public:
         return result;
     }
 
-private:
     gint caretOffset() const
     {
         return guardedOr(*m_responsiveness, gint(-1),
-                         [&](GError** e) { return atspi_text_get_caret_offset(m_text.get(), e); });
+                         [&](GError** e) { return atspi_text_get_caret_offset(m_selectionText.get(), e); });
+    }
+
+    std::optional<TextRange> selectionOf(AtspiText* text) const
+    {
+        const gint selections =
+            guarded(*m_responsiveness, [&](GError** e) { return atspi_text_get_n_selections(text, e); });
+        if (selections <= 0)
+            return std::nullopt;
+        AtspiRange* range =
+            guarded(*m_responsiveness, [&](GError** e) { return atspi_text_get_selection(text, 0, e); });
+        if (!range)
+            return std::nullopt;
+        const TextRange result{std::min(range->start_offset, range->end_offset),
+                               std::abs(range->end_offset - range->start_offset)};
+        g_free(range);
+        return result;
+    }
+
+    std::optional<QString> plainText(AtspiText* text, const TextRange& range) const
+    {
+        gchar* chars = guarded(*m_responsiveness, [&](GError** e) {
+            return atspi_text_get_text(text, static_cast<gint>(range.start),
+                                       static_cast<gint>(range.start + range.length), e);
+        });
+        if (!chars)
+            return std::nullopt;
+        return takeString(chars);
+    }
+
+    // The object that an embedded-object character at the offset stands for (web pages nest
+    // their paragraphs in the document this way).
+    GObjectRef<AtspiAccessible> embeddedObjectAt(AtspiAccessible* accessible, std::int64_t offset) const
+    {
+        GObjectRef<AtspiHypertext> hypertext(atspi_accessible_get_hypertext_iface(accessible));
+        if (!hypertext)
+            return {};
+        const gint index = guardedOr(*m_responsiveness, gint(-1), [&](GError** e) {
+            return atspi_hypertext_get_link_index(hypertext.get(), static_cast<gint>(offset), e);
+        });
+        if (index < 0)
+            return {};
+        GObjectRef<AtspiHyperlink> link(guarded(*m_responsiveness, [&](GError** e) {
+            return atspi_hypertext_get_link(hypertext.get(), index, e);
+        }));
+        if (!link)
+            return {};
+        return GObjectRef<AtspiAccessible>(guarded(
+            *m_responsiveness, [&](GError** e) { return atspi_hyperlink_get_object(link.get(), 0, e); }));
+    }
+
+    // The text of a range with each embedded object replaced by the part of its own text that
+    // is selected (all of it when it reports no selection of its own); objects without text
+    // count as nothing, so a selection of pictures alone reads as empty.
+    std::optional<QString> textWithEmbeddedObjects(AtspiAccessible* accessible, AtspiText* text,
+                                                   const TextRange& range, int depth) const
+    {
+        const std::optional<QString> raw = plainText(text, range);
+        if (!raw || !raw->contains(QChar(objectReplacementCharacter)))
+            return raw;
+        QString result;
+        std::int64_t offset = range.start;
+        for (const char32_t character : raw->toUcs4()) {
+            if (character != objectReplacementCharacter) {
+                result.append(QString::fromUcs4(&character, 1));
+            } else if (depth < embeddedDepthLimit) {
+                result.append(embeddedText(accessible, offset, depth));
+            }
+            ++offset;
+        }
+        return result;
+    }
+
+    QString embeddedText(AtspiAccessible* accessible, std::int64_t offset, int depth) const
+    {
+        const GObjectRef<AtspiAccessible> child = embeddedObjectAt(accessible, offset);
+        if (!child)
+            return {};
+        GObjectRef<AtspiText> childText(atspi_accessible_get_text_iface(child.get()));
+        if (!childText)
+            return {};
+        std::optional<TextRange> range = selectionOf(childText.get());
+        if (!range) {
+            const gint count = guardedOr(*m_responsiveness, gint(-1), [&](GError** e) {
+                return atspi_text_get_character_count(childText.get(), e);
+            });
+            if (count <= 0)
+                return {};
+            range = TextRange{0, count};
+        }
+        return textWithEmbeddedObjects(child.get(), childText.get(), *range, depth + 1).value_or(QString());
+    }
+
+    // A selection that is one embedded object is read, and measured, in that object.
+    void followEmbeddedSelection()
+    {
+        m_selectionAccessible =
+            GObjectRef<AtspiAccessible>(static_cast<AtspiAccessible*>(g_object_ref(m_accessible.get())));
+        if (m_text)
+            m_selectionText = GObjectRef<AtspiText>(static_cast<AtspiText*>(g_object_ref(m_text.get())));
+        for (int depth = 0; depth < embeddedDepthLimit && m_selectionText; ++depth) {
+            const std::optional<TextRange> range = selectionOf(m_selectionText.get());
+            if (!range || range->length != 1 ||
+                plainText(m_selectionText.get(), *range) != QString(QChar(objectReplacementCharacter)))
+                return;
+            GObjectRef<AtspiAccessible> child = embeddedObjectAt(m_selectionAccessible.get(), range->start);
+            if (!child)
+                return;
+            GObjectRef<AtspiText> childText(atspi_accessible_get_text_iface(child.get()));
+            if (!childText || !selectionOf(childText.get()))
+                return;
+            m_selectionAccessible = std::move(child);
+            m_selectionText = std::move(childText);
+        }
+    }
+
+    std::optional<QRectF> extentsOf(const TextRange& range) const
+    {
+        const auto start = static_cast<gint>(range.start);
+        AtspiRect* rect = guardedRect(*m_responsiveness, [&](GError** e) {
+            return range.length > 0
+                       ? atspi_text_get_range_extents(m_selectionText.get(), start,
+                                                      static_cast<gint>(range.start + range.length),
+                                                      ATSPI_COORD_TYPE_SCREEN, e)
+                       : atspi_text_get_character_extents(m_selectionText.get(), start,
+                                                          ATSPI_COORD_TYPE_SCREEN, e);
+        });
+        if (!rect)
+            return std::nullopt;
+        const double ratio = devicePixelRatio();
+        // A caret is the left edge of the character after it.
+        const QRectF result(rect->x / ratio, rect->y / ratio, range.length > 0 ? rect->width / ratio : 0,
+                            rect->height / ratio);
+        g_free(rect);
+        return result;
     }
     std::optional<QRectF> componentExtents() const
+    {
+        if (!m_extents)
+            m_extents = readComponentExtents();
+        return *m_extents;
+    }
+
+    std::optional<QRectF> readComponentExtents() const
     {
         GObjectRef<AtspiComponent> component(atspi_accessible_get_component_iface(m_accessible.get()));
         if (!component)
             return std::nullopt;
-        AtspiRect* rect = guarded(*m_responsiveness, [&](GError** e) {
+        AtspiRect* rect = guardedRect(*m_responsiveness, [&](GError** e) {
             return atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, e);
         });
         if (!rect)
@@ -344,6 +498,11 @@ private:
     AtspiRole m_role = ATSPI_ROLE_INVALID;
     bool m_editable = false;
     GObjectRef<AtspiText> m_text;
+    // Where the selection is read: the element itself, or the embedded object holding it.
+    GObjectRef<AtspiAccessible> m_selectionAccessible;
+    GObjectRef<AtspiText> m_selectionText;
+    mutable std::optional<std::optional<RunningApplication>> m_application;
+    mutable std::optional<std::optional<QRectF>> m_extents;
 };
 
 } // namespace
@@ -351,7 +510,8 @@ private:
 struct AtspiAccessibility::Private {
     bool available = false;
     AtspiEventListener* listener = nullptr;
-    GObjectRef<AtspiAccessible> lastFocused;
+    std::deque<GObjectRef<AtspiAccessible>> recentlyFocused; // newest first
+    QElapsedTimer sinceFocusChange;
     const guint ownPid = static_cast<guint>(getpid());
     HungApplications hungApplications;
 
@@ -359,9 +519,76 @@ struct AtspiAccessibility::Private {
     {
         auto* self = static_cast<Private*>(data);
         if (event->detail1 == 1 && event->source)
-            self->lastFocused =
-                GObjectRef<AtspiAccessible>(static_cast<AtspiAccessible*>(g_object_ref(event->source)));
+            self->noteFocus(event->source);
         g_boxed_free(ATSPI_TYPE_EVENT, event);
+    }
+
+    void noteFocus(AtspiAccessible* source)
+    {
+        sinceFocusChange.start();
+        std::erase_if(recentlyFocused,
+                      [&](const GObjectRef<AtspiAccessible>& seen) { return seen.get() == source; });
+        recentlyFocused.emplace_front(static_cast<AtspiAccessible*>(g_object_ref(source)));
+        if (recentlyFocused.size() > focusHistoryLength)
+            recentlyFocused.pop_back();
+        // Asking once now lets a program that lays out lazily have its frame ready by the capture.
+        Responsiveness responsiveness = responsivenessOf(source);
+        if (responsiveness.pid == ownPid || responsiveness.isHung())
+            return;
+        if (GObjectRef<AtspiComponent> component{atspi_accessible_get_component_iface(source)}) {
+            g_free(guardedRect(responsiveness, [&](GError** e) {
+                return atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, e);
+            }));
+        }
+    }
+
+    // The newest element of the history that still reports itself focused.
+    std::shared_ptr<AccessibleElement> focusFromHistory()
+    {
+        for (const GObjectRef<AtspiAccessible>& candidate : recentlyFocused) {
+            auto responsiveness = std::make_shared<Responsiveness>(responsivenessOf(candidate.get()));
+            if (responsiveness->pid != ownPid && stillFocused(candidate.get(), *responsiveness))
+                return std::make_shared<AtspiElement>(candidate.get(), responsiveness);
+        }
+        return nullptr;
+    }
+
+    // One query in the window's own process where it offers the search; none when it does not.
+    std::optional<GObjectRef<AtspiAccessible>> queryFocus(AtspiAccessible* window,
+                                                          Responsiveness& responsiveness)
+    {
+        GObjectRef<AtspiCollection> collection(atspi_accessible_get_collection_iface(window));
+        if (!collection || responsiveness.isHung())
+            return std::nullopt;
+        GArray* wanted = g_array_new(FALSE, FALSE, sizeof(AtspiStateType));
+        const AtspiStateType focused = ATSPI_STATE_FOCUSED;
+        g_array_append_val(wanted, focused);
+        GObjectRef<AtspiStateSet> states(atspi_state_set_new(wanted));
+        g_array_free(wanted, TRUE);
+        GObjectRef<AtspiMatchRule> rule(atspi_match_rule_new(
+            states.get(), ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_ALL, nullptr,
+            ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_ALL, FALSE));
+        bool failed = false;
+        GArray* matches = guardedOr(responsiveness, static_cast<GArray*>(nullptr), [&](GError** e) {
+            GArray* found = atspi_collection_get_matches(collection.get(), rule.get(),
+                                                         ATSPI_Collection_SORT_ORDER_CANONICAL, 1, TRUE, e);
+            failed = *e != nullptr;
+            return found;
+        });
+        if (!matches)
+            return failed || responsiveness.isHung()
+                       ? std::nullopt
+                       : std::optional<GObjectRef<AtspiAccessible>>(GObjectRef<AtspiAccessible>());
+        GObjectRef<AtspiAccessible> first;
+        for (guint i = 0; i < matches->len; ++i) {
+            auto* match = g_array_index(matches, AtspiAccessible*, i);
+            if (i == 0)
+                first = GObjectRef<AtspiAccessible>(match);
+            else
+                g_object_unref(match);
+        }
+        g_array_free(matches, TRUE);
+        return first;
     }
 
     // The process id comes from the bus, so a hung application cannot hold this up.
@@ -455,17 +682,19 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::focusedElement()
     if (!d->available)
         return nullptr;
     // Our own windows are never asked: this thread would be the one to answer.
-    if (d->lastFocused) {
-        auto responsiveness = std::make_shared<Responsiveness>(d->responsivenessOf(d->lastFocused.get()));
-        if (responsiveness->pid != d->ownPid && d->stillFocused(d->lastFocused.get(), *responsiveness))
-            return std::make_shared<AtspiElement>(d->lastFocused.get(), responsiveness);
-    }
+    if (std::shared_ptr<AccessibleElement> focused = d->focusFromHistory())
+        return focused;
 
     std::shared_ptr<AccessibleElement> found;
     d->forEachActiveWindow([&](AtspiAccessible*, AtspiAccessible* window,
                                Responsiveness& windowResponsiveness) {
+        std::optional<GObjectRef<AtspiAccessible>> queried = d->queryFocus(window, windowResponsiveness);
         int budget = searchNodeLimit;
-        if (GObjectRef<AtspiAccessible> focus = d->searchFocus(window, windowResponsiveness, budget)) {
+        GObjectRef<AtspiAccessible> focus =
+            queried ? std::move(*queried) : d->searchFocus(window, windowResponsiveness, budget);
+        if (focus) {
+            // Programs that send no focus event for it are not searched again while it keeps the focus.
+            d->noteFocus(focus.get());
             found = std::make_shared<AtspiElement>(focus.get(),
                                                    std::make_shared<Responsiveness>(windowResponsiveness));
             return true;
@@ -473,6 +702,13 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::focusedElement()
         return false;
     });
     return found;
+}
+
+std::optional<double> AtspiAccessibility::secondsSinceFocusChange() const
+{
+    if (!d->sinceFocusChange.isValid())
+        return std::nullopt;
+    return static_cast<double>(d->sinceFocusChange.nsecsElapsed()) / 1e9;
 }
 
 std::optional<RunningApplication> AtspiAccessibility::frontmostApplication()
@@ -493,7 +729,9 @@ std::optional<RunningApplication> AtspiAccessibility::frontmostApplication()
 
 bool AtspiAccessibility::enableManualAccessibility(const RunningApplication&)
 {
-    return AccessibilityBus::enable();
+    // The session's switch is the user's stored desktop setting: a capture never turns it on
+    // (that is the permission step's explicit request), so here nothing ever changes.
+    return false;
 }
 
 } // namespace quenza

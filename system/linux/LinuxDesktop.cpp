@@ -16,7 +16,9 @@ namespace quenza {
 
 LinuxDesktop::LinuxDesktop()
     : m_connection(XcbConnection::open()), m_accessibility(std::make_unique<AtspiAccessibility>()),
-      m_clipboard(std::make_unique<QtClipboard>()), m_keyboard(std::make_unique<XTestKeyboard>(m_connection)),
+      m_clipboard(std::make_unique<QtClipboard>()),
+      m_primary(std::make_unique<QtClipboard>(QClipboard::Selection)),
+      m_keyboard(std::make_unique<XTestKeyboard>(m_connection)),
       m_focus(std::make_unique<X11WindowFocus>(m_connection)), m_pump(std::make_unique<QtEventPump>()),
       m_keyEvents(std::make_unique<XInputKeyEventSource>()), m_hotKeys(std::make_unique<XcbHotKeyGrabber>()),
       m_colorScheme(std::make_unique<PortalColorScheme>()),
@@ -29,7 +31,7 @@ LinuxDesktop::~LinuxDesktop() = default;
 
 DesktopPorts LinuxDesktop::ports()
 {
-    return {*m_accessibility, *m_clipboard, *m_keyboard, *m_focus, *m_pump};
+    return {*m_accessibility, *m_clipboard, *m_keyboard, *m_focus, *m_pump, m_primary.get()};
 }
 
 KeyEventSource& LinuxDesktop::keyEvents()

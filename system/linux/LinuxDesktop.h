@@ -45,6 +45,7 @@ private:
     std::shared_ptr<XcbConnection> m_connection;
     std::unique_ptr<AtspiAccessibility> m_accessibility;
     std::unique_ptr<QtClipboard> m_clipboard;
+    std::unique_ptr<QtClipboard> m_primary;
     std::unique_ptr<XTestKeyboard> m_keyboard;
     std::unique_ptr<X11WindowFocus> m_focus;
     std::unique_ptr<QtEventPump> m_pump;

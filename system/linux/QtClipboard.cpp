@@ -37,17 +37,17 @@ bool isContentFormat(const QString& format)
 
 } // namespace
 
-QtClipboard::QtClipboard()
+QtClipboard::QtClipboard(QClipboard::Mode mode) : m_mode(mode)
 {
-    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard)
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode changed) {
+        if (changed == m_mode)
             ++m_changes;
     });
 }
 
 std::optional<QString> QtClipboard::text() const
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(m_mode);
     if (!data || !data->hasText())
         return std::nullopt;
     return data->text();
@@ -63,7 +63,7 @@ void QtClipboard::setText(const QString& text)
 ClipboardContents QtClipboard::backup() const
 {
     ClipboardContents contents;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(m_mode);
     if (!data)
         return contents;
     for (const QString& format : data->formats()) {
@@ -79,7 +79,7 @@ ClipboardContents QtClipboard::backup() const
 void QtClipboard::restore(const ClipboardContents& contents)
 {
     if (contents.isEmpty()) {
-        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->clear(m_mode);
         m_lastWrite = nullptr;
         return;
     }
@@ -92,13 +92,13 @@ void QtClipboard::restore(const ClipboardContents& contents)
 bool QtClipboard::holdsLastWrite() const
 {
     // Once another program owns the clipboard, Qt hands out a different object.
-    return m_lastWrite && QGuiApplication::clipboard()->mimeData() == m_lastWrite;
+    return m_lastWrite && QGuiApplication::clipboard()->mimeData(m_mode) == m_lastWrite;
 }
 
 void QtClipboard::write(QMimeData* data)
 {
     m_lastWrite = data;
-    QGuiApplication::clipboard()->setMimeData(data); // takes ownership
+    QGuiApplication::clipboard()->setMimeData(data, m_mode); // takes ownership
 }
 
 } // namespace quenza

@@ -2,6 +2,7 @@
 
 #include "system/Clipboard.h"
 
+#include <QClipboard>
 #include <QObject>
 
 #include <memory>
@@ -10,11 +11,12 @@ class QMimeData;
 
 namespace quenza {
 
-// The CLIPBOARD selection through Qt. The change count follows the selection owner changes the
-// platform reports; reads of what this application wrote are counted as other programs fetch it.
+// The CLIPBOARD selection (or, when asked, PRIMARY) through Qt. The change count follows the
+// selection owner changes the platform reports; reads of what this application wrote are
+// counted as other programs fetch it.
 class QtClipboard final : public QObject, public Clipboard {
 public:
-    QtClipboard();
+    explicit QtClipboard(QClipboard::Mode mode = QClipboard::Clipboard);
 
     std::optional<QString> text() const override;
     void setText(const QString& text) override;
@@ -27,6 +29,7 @@ public:
 private:
     void write(QMimeData* data);
 
+    QClipboard::Mode m_mode;
     std::uint64_t m_changes = 0;
     std::shared_ptr<std::uint64_t> m_reads = std::make_shared<std::uint64_t>(0);
     const QMimeData* m_lastWrite = nullptr;

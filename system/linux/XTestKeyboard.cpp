@@ -43,28 +43,46 @@ bool XTestKeyboard::modifiersHeld() const
 
 bool XTestKeyboard::sendCopy()
 {
-    return sendControlWith(XK_c);
+    return sendCombination({XK_Control_L}, XK_c);
 }
 
 bool XTestKeyboard::sendPaste()
 {
-    return sendControlWith(XK_v);
+    return sendCombination({XK_Control_L}, XK_v);
 }
 
-bool XTestKeyboard::sendControlWith(xcb_keysym_t letter)
+bool XTestKeyboard::sendTerminalCopy()
+{
+    return sendCombination({XK_Control_L, XK_Shift_L}, XK_c);
+}
+
+bool XTestKeyboard::sendTerminalPaste()
+{
+    return sendCombination({XK_Shift_L}, XK_Insert);
+}
+
+bool XTestKeyboard::sendCombination(std::initializer_list<xcb_keysym_t> modifiers, xcb_keysym_t key)
 {
     if (!m_keyboard)
         return false;
-    const std::vector<xcb_keycode_t> control = m_keyboard->keycodes(XK_Control_L);
-    const std::vector<xcb_keycode_t> key = m_keyboard->keycodes(letter);
-    if (control.empty() || key.empty())
+    std::vector<xcb_keycode_t> held;
+    for (const xcb_keysym_t modifier : modifiers) {
+        const std::vector<xcb_keycode_t> codes = m_keyboard->keycodes(modifier);
+        if (codes.empty())
+            return false;
+        held.push_back(codes.front());
+    }
+    const std::vector<xcb_keycode_t> keyCodes = m_keyboard->keycodes(key);
+    if (keyCodes.empty())
         return false;
     xcb_connection_t* c = m_connection->get();
     const xcb_window_t root = m_connection->root();
-    xcb_test_fake_input(c, XCB_KEY_PRESS, control.front(), XCB_CURRENT_TIME, root, 0, 0, 0);
-    xcb_test_fake_input(c, XCB_KEY_PRESS, key.front(), XCB_CURRENT_TIME, root, 0, 0, 0);
-    xcb_test_fake_input(c, XCB_KEY_RELEASE, key.front(), XCB_CURRENT_TIME, root, 0, 0, 0);
-    xcb_test_fake_input(c, XCB_KEY_RELEASE, control.front(), XCB_CURRENT_TIME, root, 0, 0, 0);
+    for (const xcb_keycode_t code : held)
+        xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, root, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_KEY_PRESS, keyCodes.front(), XCB_CURRENT_TIME, root, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_KEY_RELEASE, keyCodes.front(), XCB_CURRENT_TIME, root, 0, 0, 0);
+    for (auto code = held.rbegin(); code != held.rend(); ++code)
+        xcb_test_fake_input(c, XCB_KEY_RELEASE, *code, XCB_CURRENT_TIME, root, 0, 0, 0);
     xcb_flush(c);
     return true;
 }

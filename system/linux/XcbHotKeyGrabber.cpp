@@ -55,7 +55,9 @@ bool XcbHotKeyGrabber::grab(std::uint32_t keyCode, std::uint32_t modifiers, std:
         return false;
     }
     m_keyboard = std::move(keyboard);
+    m_keysym = *keysym;
     m_keys = keys;
+    m_masks = masks;
     m_modifiers = mask;
     m_lockMasks = static_cast<uint16_t>(numLock | XCB_MOD_MASK_LOCK);
     m_onPressed = std::move(onPressed);
@@ -74,9 +76,33 @@ void XcbHotKeyGrabber::ungrab(const std::vector<xcb_keycode_t>& keys, const std:
     XcbPointer<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
+void XcbHotKeyGrabber::grabAgain(const xcb_generic_event_t& mappingNotify)
+{
+    const auto& notify = reinterpret_cast<const xcb_mapping_notify_event_t&>(mappingNotify);
+    if (notify.request != XCB_MAPPING_KEYBOARD && notify.request != XCB_MAPPING_MODIFIER)
+        return;
+    m_keyboard->refresh(&mappingNotify);
+    const std::vector<xcb_keycode_t> keys = m_keyboard->keycodes(m_keysym);
+    if (keys == m_keys)
+        return;
+    ungrab(m_keys, m_masks);
+    xcb_connection_t* c = m_connection->get();
+    for (xcb_keycode_t key : keys) {
+        for (uint16_t grabMask : m_masks)
+            xcb_grab_key(c, 1, m_connection->root(), grabMask, key, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    }
+    xcb_flush(c);
+    m_keys = keys;
+    m_down = false;
+}
+
 void XcbHotKeyGrabber::handle(const xcb_generic_event_t& event)
 {
     const uint8_t type = event.response_type & 0x7f;
+    if (type == XCB_MAPPING_NOTIFY) {
+        grabAgain(event);
+        return;
+    }
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return;
     const auto& key = reinterpret_cast<const xcb_key_press_event_t&>(event);

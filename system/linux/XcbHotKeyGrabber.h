@@ -24,10 +24,14 @@ public:
 private:
     void handle(const xcb_generic_event_t& event);
     void ungrab(const std::vector<xcb_keycode_t>& keys, const std::vector<uint16_t>& masks);
+    // After a keyboard-mapping change (setxkbmap, a layout switch) the key may sit elsewhere.
+    void grabAgain(const xcb_generic_event_t& mappingNotify);
 
     std::unique_ptr<XcbConnection> m_connection;
     std::unique_ptr<XcbKeyboardMap> m_keyboard;
+    xcb_keysym_t m_keysym = 0;
     std::vector<xcb_keycode_t> m_keys;
+    std::vector<uint16_t> m_masks;
     uint16_t m_modifiers = 0;
     uint16_t m_lockMasks = 0;
     std::function<void()> m_onPressed;

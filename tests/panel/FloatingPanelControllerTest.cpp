@@ -37,6 +37,7 @@ protected:
         if (!m_controller) {
             FloatingPanelController::Environment environment;
             environment.pointerPosition = [this] { return pointer; };
+            environment.returnFocus = [this] { ++focusReturns; };
             m_controller = std::make_unique<FloatingPanelController>(f.session, f.settings, environment);
         }
         return *m_controller;
@@ -47,6 +48,7 @@ protected:
     LocalHttpServer server;
     SessionFixture f;
     QPointF pointer{200, 150};
+    int focusReturns = 0;
     QRectF screen;
     std::unique_ptr<FloatingPanelController> m_controller;
 };
@@ -219,6 +221,27 @@ TEST_F(FloatingPanelControllerTest, EscapeAndCloseStopSpeechAndKeepTheRequestRun
         EXPECT_GT(f.speech.engine().stopCount, stopsBefore);
         EXPECT_EQ(f.session.phase().kind(), Phase::loading);
     }
+}
+
+TEST_F(FloatingPanelControllerTest, HidingGivesTheKeyboardBackOnceWhateverHidesIt)
+{
+    server.enqueue(LocalHttpServer::Reply::silent());
+    f.session.setSource(QStringLiteral("hello"), false, std::nullopt);
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    EXPECT_EQ(focusReturns, 0);
+    QTest::keyClick(controller().panel(), Qt::Key_Escape);
+    EXPECT_EQ(focusReturns, 1);
+    controller().hide(); // already hidden, as before an insertion after a close: nothing to give back
+    EXPECT_EQ(focusReturns, 1);
+
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    controller().windowDidResignKey();
+    EXPECT_FALSE(controller().panel()->isVisible());
+    EXPECT_EQ(focusReturns, 2);
+
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    QTest::mouseClick(controller().view()->closeButton(), Qt::LeftButton);
+    EXPECT_EQ(focusReturns, 3);
 }
 
 TEST_F(FloatingPanelControllerTest, EscapeInTheInputEditorHidesThePanel)

@@ -21,6 +21,8 @@ struct FakeAccessibility final : AccessibilityPort {
     }
     std::optional<RunningApplication> frontmostApplication() override { return front; }
     bool enableManualAccessibility(const RunningApplication&) override { return manualAccessibilityWorks; }
+    std::function<std::optional<double>()> sinceFocusChange = [] { return std::nullopt; };
+    std::optional<double> secondsSinceFocusChange() const override { return sinceFocusChange(); }
 };
 
 } // namespace quenza::test

@@ -19,6 +19,7 @@ struct FakeAccessibleElement final : AccessibleElement {
     std::optional<QRectF> bounds;
     std::optional<QPointF> origin;
     std::optional<QSizeF> extent;
+    bool terminal = false;
     QStringList attributes{QStringLiteral("Text"), QStringLiteral("Component")};
     std::optional<RunningApplication> app =
         RunningApplication{QStringLiteral("Editor"), QStringLiteral("org.example.Editor")};
@@ -38,6 +39,7 @@ struct FakeAccessibleElement final : AccessibleElement {
     std::optional<QSizeF> size() const override { return extent; }
     QStringList attributeNames() const override { return attributes; }
     std::optional<RunningApplication> application() const override { return app; }
+    bool isTerminal() const override { return terminal; }
 };
 
 } // namespace quenza::test

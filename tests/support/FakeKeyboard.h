@@ -3,7 +3,11 @@
 #include "system/SyntheticKeyboard.h"
 #include "system/WindowFocus.h"
 
+#include <QRectF>
+#include <QString>
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quenza::test {
@@ -14,6 +18,12 @@ struct FakeKeyboard final : SyntheticKeyboard, WindowFocus {
     std::function<void()> onCopy;
     std::function<void()> onPaste;
     std::vector<QString> journal;
+    // What the window system tells about the noted window.
+    std::optional<QRectF> windowFrame;
+    Terminal terminal = Terminal::None;
+    bool ownsPrimary = false;
+    // Whether another program's window took the focus meanwhile.
+    bool focusTakenElsewhere = false;
 
     bool modifiersHeld() const override { return held(); }
     bool sendCopy() override
@@ -30,12 +40,33 @@ struct FakeKeyboard final : SyntheticKeyboard, WindowFocus {
             onPaste();
         return true;
     }
+    bool sendTerminalCopy() override
+    {
+        journal.push_back(QStringLiteral("terminal copy"));
+        if (onCopy)
+            onCopy();
+        return true;
+    }
+    bool sendTerminalPaste() override
+    {
+        journal.push_back(QStringLiteral("terminal paste"));
+        if (onPaste)
+            onPaste();
+        return true;
+    }
     void rememberFocusedWindow() override { journal.push_back(QStringLiteral("remember")); }
     bool restoreRememberedWindow() override
     {
         journal.push_back(QStringLiteral("refocus"));
         return true;
     }
+    bool returnFocusFromThisApplication() override
+    {
+        return !focusTakenElsewhere && restoreRememberedWindow();
+    }
+    std::optional<QRectF> rememberedWindowFrame() const override { return windowFrame; }
+    Terminal rememberedWindowTerminal() const override { return terminal; }
+    bool rememberedApplicationOwnsPrimary() const override { return ownsPrimary; }
 };
 
 } // namespace quenza::test

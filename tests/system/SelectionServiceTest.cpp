@@ -1,5 +1,6 @@
 #include "system/SelectionService.h"
 
+#include "support/CopyingProgram.h"
 #include "support/FakeAccessibility.h"
 #include "support/FakeAccessibleElement.h"
 #include "support/FakeClipboard.h"
@@ -47,16 +48,7 @@ protected:
         return field;
     }
 
-    // The focused application copies `text` when it receives the copy keys.
-    void copyOnCopyKeys(const QString& text)
-    {
-        keyboard.onCopy = [this, text] {
-            pump.onRun = [this, text] {
-                clipboard.copyFromElsewhere(text);
-                pump.onRun = {};
-            };
-        };
-    }
+    void copyOnCopyKeys(const QString& text) { test::copyOnCopyKeys(keyboard, pump, clipboard, text); }
 
     test::FakeAccessibility accessibility;
     test::FakeClipboard clipboard;

@@ -125,6 +125,8 @@ protected:
             }
             bool sendCopy() override { return keyboard.sendCopy(); }
             bool sendPaste() override { return keyboard.sendPaste(); }
+            bool sendTerminalCopy() override { return keyboard.sendTerminalCopy(); }
+            bool sendTerminalPaste() override { return keyboard.sendTerminalPaste(); }
         } counting(ports.keyboard);
         QProcess release;
         QTimer::singleShot(120, [&] {

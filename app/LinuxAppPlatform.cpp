@@ -1,0 +1,112 @@
+#include "app/LinuxAppPlatform.h"
+
+#include "system/PermissionsManager.h"
+#include "system/SpeechInputService.h"
+#include "system/linux/DesktopAccessibilityPermission.h"
+#include "system/linux/DesktopScreenCapture.h"
+#include "system/linux/LinuxDesktop.h"
+#include "system/linux/LinuxDictationPermissions.h"
+#include "system/linux/PocketSphinxRecognizerProvider.h"
+#include "system/linux/PortalColorScheme.h"
+#include "system/linux/PortalMotionPreference.h"
+#include "system/linux/ShellRelaunchCommand.h"
+#include "system/linux/XdgAutostartEntry.h"
+#include "system/linux/QtMicrophoneInput.h"
+#include "system/linux/QtSpeechEngine.h"
+#include "system/linux/TesseractTextRecognizer.h"
+
+namespace quenza {
+
+LinuxAppPlatform::LinuxAppPlatform()
+    : m_desktop(std::make_unique<LinuxDesktop>()),
+      m_accessibility(std::make_unique<DesktopAccessibilityPermission>()),
+      m_colorScheme(std::make_unique<PortalColorScheme>()), m_relaunch(std::make_unique<ShellRelaunchCommand>()),
+      m_autostart(std::make_unique<XdgAutostartEntry>())
+{
+}
+
+LinuxAppPlatform::~LinuxAppPlatform() = default;
+
+DesktopPorts LinuxAppPlatform::desktop()
+{
+    return m_desktop->ports();
+}
+
+KeyEventSource& LinuxAppPlatform::keyEvents()
+{
+    return m_desktop->keyEvents();
+}
+
+HotKeyGrabber& LinuxAppPlatform::hotKeys()
+{
+    return m_desktop->hotKeys();
+}
+
+std::unique_ptr<SpeechEngine> LinuxAppPlatform::makeSpeechEngine()
+{
+    return std::make_unique<QtSpeechEngine>();
+}
+
+std::unique_ptr<SpeechInputService> LinuxAppPlatform::makeSpeechInput()
+{
+    return std::make_unique<SpeechInputService>(std::make_unique<LinuxDictationPermissions>(),
+                                                std::make_unique<QtMicrophoneInput>(),
+                                                std::make_shared<PocketSphinxRecognizerProvider>());
+}
+
+std::unique_ptr<ScreenCaptureTool> LinuxAppPlatform::makeScreenCapture()
+{
+    return std::make_unique<DesktopScreenCapture>();
+}
+
+std::shared_ptr<TextRecognizer> LinuxAppPlatform::makeTextRecognizer()
+{
+    return std::make_shared<TesseractTextRecognizer>();
+}
+
+AccessibilityPermission& LinuxAppPlatform::accessibilityPermission()
+{
+    return *m_accessibility;
+}
+
+MotionPreference& LinuxAppPlatform::motion()
+{
+    if (!m_motion)
+        m_motion = std::make_unique<PortalMotionPreference>();
+    return *m_motion;
+}
+
+bool LinuxAppPlatform::screenCaptureAllowed()
+{
+    // X11 lets any client read the screen; on Wayland the portal asks at each capture.
+    return true;
+}
+
+void LinuxAppPlatform::requestScreenCapture() {}
+
+void LinuxAppPlatform::openScreenRecordingSettings()
+{
+    PermissionsManager::openScreenRecordingSettings();
+}
+
+UrlOpener LinuxAppPlatform::urlOpener()
+{
+    return desktopUrlOpener();
+}
+
+DesktopColorScheme& LinuxAppPlatform::colorScheme()
+{
+    return *m_colorScheme;
+}
+
+RelaunchCommand& LinuxAppPlatform::relaunchCommand()
+{
+    return *m_relaunch;
+}
+
+LaunchAtLogin& LinuxAppPlatform::launchAtLogin()
+{
+    return *m_autostart;
+}
+
+} // namespace quenza

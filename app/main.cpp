@@ -1,0 +1,77 @@
+#include "app/AppCoordinator.h"
+#include "app/InterfaceLanguage.h"
+#include "app/LinuxAppPlatform.h"
+#include "app/QuenzaApp.h"
+#include "app/SingleInstance.h"
+#include "core/ServiceUrl.h"
+#include "i18n/Translations.h"
+#include "settings/UserDefaults.h"
+#include "system/Log.h"
+#include "system/TerminationRequests.h"
+#include "system/linux/JournalLogWriter.h"
+
+#include <QApplication>
+#include <QNetworkAccessManager>
+
+using namespace quenza;
+
+namespace {
+
+// The double-Shift monitor, the hot key and the synthetic keys are X11's: on a Wayland session
+// the program runs on XWayland unless the user chose a platform.
+void preferXcb()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    preferXcb();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quenza"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quenza"));
+    QApplication::setApplicationVersion(QStringLiteral(QUENZA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("quenza"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Started from a terminal (scripts/run), the log goes there instead of the journal.
+    Log::installMessageHandler(qEnvironmentVariableIsSet("QUENZA_LOG_TO_TERMINAL")
+                                   ? std::make_unique<JournalLogWriter>(QString())
+                                   : std::make_unique<JournalLogWriter>());
+
+    const QStringList arguments = application.arguments().mid(1);
+    SingleInstance instance;
+    if (!instance.becomePrimary())
+        return instance.sendToPrimary(arguments, std::chrono::seconds(3)) ? 0 : 1;
+
+    UserDefaults defaults(UserDefaults::standardFilePath());
+    const QString language = InterfaceLanguage::resolve(
+        defaults.text(QStringLiteral("appLanguage")).value_or(QStringLiteral("system")),
+        InterfaceLanguage::systemLanguages());
+    const QString translation = InterfaceLanguage::translationCode(language);
+    if (!translation.isEmpty())
+        Translations::install(application, translation);
+
+    QNetworkAccessManager network;
+    LinuxAppPlatform platform;
+    AppCoordinator::Options options;
+    options.cloudBaseURL = ServiceUrl::cloudBase();
+    options.updateFeedURL = ServiceUrl::updateFeed();
+    AppCoordinator coordinator(platform, defaults, network, options);
+    QuenzaApp app(coordinator);
+
+    const auto quit = [&coordinator] {
+        coordinator.prepareToQuit();
+        QApplication::quit();
+    };
+    QObject::connect(&app, &QuenzaApp::quitRequested, &application, quit);
+    TerminationRequests::install(&application, quit);
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &app, &QuenzaApp::handleArguments);
+
+    app.start();
+    if (!arguments.isEmpty())
+        app.handleArguments(arguments);
+    return QApplication::exec();
+}

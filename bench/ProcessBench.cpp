@@ -1,0 +1,298 @@
+// The whole program as a user starts it, next to goldendict in the same session where a
+// figure applies to both. Needs an X display with a tray (scripts/bench runs it in the desktop
+// test environment with trayer).
+#include <benchmark/benchmark.h>
+
+#include "support/TextAppProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+#include <vector>
+
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+namespace {
+
+using namespace quenza::test;
+
+struct Program {
+    QString name;
+    QString path;
+    QStringList arguments;
+};
+
+Program quenza() { return {QStringLiteral("quenza"), QStringLiteral(QUENZA_PROGRAM_PATH), {}}; }
+Program goldendict() { return {QStringLiteral("goldendict"), QStandardPaths::findExecutable(QStringLiteral("goldendict")), {}}; }
+
+// A throwaway home kept across the runs of one benchmark, so that later runs start warm.
+struct Home {
+    QTemporaryDir dir;
+    Home()
+    {
+        for (const char* folder : {"config/quenza", "data", "cache", "run"})
+            QDir(dir.path()).mkpath(QString::fromLatin1(folder));
+        QFile::setPermissions(dir.path() + QStringLiteral("/run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile preferences(dir.path() + QStringLiteral("/config/quenza/preferences.json"));
+        preferences.open(QIODevice::WriteOnly);
+        preferences.write(R"({"hasCompletedOnboarding":{"bool":true},"useCustomBackend":{"bool":true},)"
+                          R"("apiBaseURL":{"text":"http://127.0.0.1:9"},"modelName":{"text":"m"}})");
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString root = dir.path();
+        env.insert(QStringLiteral("HOME"), root);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        return env;
+    }
+};
+
+// Whether a top-level window whose name or class mentions `name` exists (xwininfo's tree).
+bool windowExists(const QString& name)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    info.waitForFinished(2000);
+    return QString::fromUtf8(info.readAllStandardOutput()).contains(u'"' + name, Qt::CaseInsensitive);
+}
+
+// Quenza's mapped windows (the tray icon, and the panel while it shows).
+int visibleWindows()
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--class"), QStringLiteral("quenza")});
+    search.waitForFinished(2000);
+    return int(search.readAllStandardOutput().trimmed().split('\n').size());
+}
+
+qint64 rssKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+// Context switches of each thread by its id: each wake-up of a thread counts one.
+QHash<QString, qint64> wakeUps(qint64 pid)
+{
+    QHash<QString, qint64> perThread;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task) + QStringLiteral("/status"));
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                perThread[task] += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return perThread;
+}
+
+// Wake-ups between two readings, of the threads that lived through both, and of those that
+// began in between.
+qint64 wakeUpsBetween(const QHash<QString, qint64>& before, const QHash<QString, qint64>& after)
+{
+    qint64 total = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        total += it.value() - before.value(it.key(), 0);
+    return total;
+}
+
+void stop(QProcess& process)
+{
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(2000);
+    }
+}
+
+// Milliseconds from the start until the program's window (the tray icon for Quenza) exists.
+double startToWindow(QProcess& process, const Program& program, const Home& home)
+{
+    process.setProcessEnvironment(home.environment());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program.path, program.arguments);
+    while (!windowExists(program.name) && clock.elapsed() < 20000)
+        QThread::usleep(500);
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void BM_StartToTrayReady(benchmark::State& state, Program program)
+{
+    if (program.path.isEmpty()) {
+        state.SkipWithError("not installed");
+        return;
+    }
+    Home home;
+    { // one cold start first, not counted
+        QProcess process;
+        startToWindow(process, program, home);
+        stop(process);
+    }
+    for (auto _ : state) {
+        QProcess process;
+        state.SetIterationTime(startToWindow(process, program, home) / 1000.0);
+        stop(process);
+    }
+}
+
+void BM_IdleMemoryAndWakeUps(benchmark::State& state, Program program)
+{
+    if (program.path.isEmpty()) {
+        state.SkipWithError("not installed");
+        return;
+    }
+    Home home;
+    for (auto _ : state) {
+        QProcess process;
+        startToWindow(process, program, home);
+        QThread::sleep(3);
+        const QHash<QString, qint64> before = wakeUps(process.processId());
+        QThread::sleep(60);
+        state.counters["wakeups_60s"] = double(wakeUpsBetween(before, wakeUps(process.processId())));
+        state.counters["rss_MiB"] = double(rssKiB(process.processId())) / 1024.0;
+        stop(process);
+    }
+}
+
+// The X server as the benchmark's own client: synthetic Shift presses, and the map notices of
+// new top-level windows.
+class XClient {
+public:
+    XClient() : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, XK_Shift_L);
+        m_shift = codes ? codes[0] : 0;
+        free(codes);
+        xcb_key_symbols_free(symbols);
+        xcb_flush(m_connection);
+    }
+    ~XClient() { xcb_disconnect(m_connection); }
+
+    void drain()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+            free(event);
+    }
+    // Presses and releases Shift twice; returns when the second press has gone out.
+    void doubleShift()
+    {
+        for (int i = 0; i < 2; ++i) {
+            xcb_test_fake_input(m_connection, XCB_KEY_PRESS, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            if (i == 1)
+                break;
+            xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            sync();
+            QThread::msleep(30);
+        }
+        sync();
+    }
+    void releaseShift()
+    {
+        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        sync();
+    }
+    // Waits for a window to be mapped on the root; false after `timeoutMs`.
+    bool waitForMap(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                free(event);
+                if (mapped)
+                    return true;
+            }
+            QThread::usleep(100);
+        }
+        return false;
+    }
+
+private:
+    // A round trip: everything sent before has reached the server.
+    void sync() { free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = 0;
+    xcb_keycode_t m_shift = 0;
+};
+
+// From the second Shift press over a selection the text program offers through accessibility
+// (the direct-read road) to the panel's window mapped.
+void BM_DoubleShiftToPanel(benchmark::State& state)
+{
+    Home home;
+    TextAppProcess text;
+    if (!text.start(QStringLiteral(QUENZA_TEXTAPP_PATH))) {
+        state.SkipWithError("no text program");
+        return;
+    }
+    text.command(QStringLiteral("set-field Good morning everyone"));
+    QProcess process;
+    startToWindow(process, quenza(), home);
+    QThread::sleep(3); // the accessibility grant and the double-Shift monitor
+    XClient x;
+    std::vector<double> times;
+    for (auto _ : state) {
+        text.focus();
+        text.command(QStringLiteral("select-field 0 21"));
+        QThread::msleep(200);
+        x.drain();
+        x.doubleShift();
+        QElapsedTimer clock;
+        clock.start();
+        const bool mapped = x.waitForMap(5000);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        x.releaseShift();
+        state.SetIterationTime(seconds);
+        if (mapped)
+            times.push_back(seconds * 1000.0);
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QThread::msleep(400);
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times.empty() ? -1.0 : times[times.size() / 2];
+    state.counters["mapped"] = double(times.size());
+    stop(process);
+}
+
+BENCHMARK_CAPTURE(BM_StartToTrayReady, quenza, quenza())->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToTrayReady, goldendict, goldendict())->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IdleMemoryAndWakeUps, quenza, quenza())->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_IdleMemoryAndWakeUps, goldendict, goldendict())->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DoubleShiftToPanel)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,175 @@
+// Capture time on the direct-read road in the programs people use, beyond the capture's first
+// wait (the time after its first accessibility question). Needs the desktop test session and
+// the programs of scripts/install-deps.
+#include "system/AccessibilityPort.h"
+#include "system/PermissionsManager.h"
+#include "system/SelectionService.h"
+#include "system/linux/LinuxDesktop.h"
+
+#include "support/DesktopProgram.h"
+#include "support/ProgramLaunchers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+namespace quenza {
+namespace {
+
+using test::DesktopProgram;
+namespace ProgramLaunchers = test::ProgramLaunchers;
+
+double seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Notes when the capture asks its first question, that is when its waits are over.
+class NotingAccessibility final : public AccessibilityPort {
+public:
+    explicit NotingAccessibility(AccessibilityPort& real) : m_real(real) {}
+    std::shared_ptr<AccessibleElement> focusedElement() override
+    {
+        if (firstQuestion < 0)
+            firstQuestion = seconds();
+        return m_real.focusedElement();
+    }
+    std::optional<RunningApplication> frontmostApplication() override
+    {
+        return m_real.frontmostApplication();
+    }
+    bool enableManualAccessibility(const RunningApplication& application) override
+    {
+        return m_real.enableManualAccessibility(application);
+    }
+    std::optional<double> secondsSinceFocusChange() const override
+    {
+        return m_real.secondsSinceFocusChange();
+    }
+    double firstQuestion = -1;
+
+private:
+    AccessibilityPort& m_real;
+};
+
+bool keys(const QStringList& arguments)
+{
+    return test::xdotoolOutput(arguments).has_value();
+}
+
+// Starts the program, selects `expected` in it, then measures captures of it.
+void measure(benchmark::State& state, const char* program, const std::function<bool(DesktopProgram&)>& start,
+             const QStringList& selectKeys, const QString& expected)
+{
+    if (!ProgramLaunchers::installed(program)) {
+        state.SkipWithError("the program is not installed (scripts/install-deps)");
+        return;
+    }
+    PermissionsManager::requestAccessibilityTrust();
+    LinuxDesktop desktop;
+    const DesktopPorts real = desktop.ports();
+    NotingAccessibility accessibility(real.accessibility);
+    const DesktopPorts ports{accessibility, real.clipboard, real.keyboard,
+                             real.focus,    real.pump,      real.primary};
+    DesktopProgram target;
+    if (!start(target) || !target.focus()) {
+        state.SkipWithError("the program did not come up (run under tests/support/desktop-env)");
+        return;
+    }
+    // Programs build their trees lazily: select and capture until the direct read finds it.
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            keys(selectKeys);
+            QTest::qWait(200);
+            return SelectionService::capture(ports).text == expected;
+        },
+        30000);
+    if (!ready) {
+        state.SkipWithError("the direct read did not find the selection");
+        return;
+    }
+    double beyond = 0;
+    std::int64_t captures = 0;
+    for (auto _ : state) {
+        accessibility.firstQuestion = -1;
+        const double started = seconds();
+        const Selection selection = SelectionService::capture(ports);
+        const double ended = seconds();
+        if (selection.text != expected) {
+            state.SkipWithError("a capture missed the selection");
+            return;
+        }
+        beyond += ended - accessibility.firstQuestion;
+        ++captures;
+        state.SetIterationTime(ended - started);
+    }
+    state.counters["beyond_first_wait_ms"] = captures ? beyond / captures * 1000.0 : 0;
+}
+
+const QString page = QStringLiteral(QUENZA_TEST_PAGE);
+
+void BM_CaptureGtk3Entry(benchmark::State& state)
+{
+    measure(
+        state, "zenity",
+        [](DesktopProgram& p) {
+            return ProgramLaunchers::startGtk3Entry(p, QStringLiteral("Hello quenza world"));
+        },
+        {QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")},
+        QStringLiteral("world"));
+}
+
+void BM_CaptureGtk4Editor(benchmark::State& state)
+{
+    measure(
+        state, "gnome-text-editor",
+        [](DesktopProgram& p) {
+            const QString file = p.profile() + QStringLiteral("/notes.txt");
+            QFile notes(file);
+            return notes.open(QIODevice::WriteOnly) && notes.write("Hello quenza world") > 0 &&
+                   (notes.close(), ProgramLaunchers::startGtk4Editor(p, file));
+        },
+        {QStringLiteral("key"), QStringLiteral("ctrl+End"), QStringLiteral("ctrl+shift+Left")},
+        QStringLiteral("world"));
+}
+
+void BM_CaptureChromiumField(benchmark::State& state)
+{
+    measure(
+        state, "chromium", [](DesktopProgram& p) { return ProgramLaunchers::startChromium(p, page); },
+        {QStringLiteral("key"), QStringLiteral("F8")}, QStringLiteral("quenza"));
+}
+
+void BM_CaptureFirefoxParagraph(benchmark::State& state)
+{
+    measure(
+        state, "firefox-esr", [](DesktopProgram& p) { return ProgramLaunchers::startFirefox(p, page); },
+        {QStringLiteral("key"), QStringLiteral("F9")}, QStringLiteral("paragraph"));
+}
+
+void BM_CaptureWriterParagraph(benchmark::State& state)
+{
+    measure(
+        state, "soffice",
+        [](DesktopProgram& p) {
+            return ProgramLaunchers::startWriter(p) && p.focus() && (QTest::qWait(1500), true) &&
+                   keys({QStringLiteral("type"), QStringLiteral("Hello quenza world")});
+        },
+        {QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")},
+        QStringLiteral("world"));
+}
+
+BENCHMARK(BM_CaptureGtk3Entry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaptureGtk4Editor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaptureChromiumField)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaptureFirefoxParagraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaptureWriterParagraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+} // namespace quenza

@@ -1,0 +1,427 @@
+#include "AppFixture.h"
+
+#include "support/ChatCompletionEvents.h"
+
+#include "app/AppUIState.h"
+#include "history/HistoryStore.h"
+#include "history/HistoryWindowController.h"
+#include "settings/views/LoginWindowController.h"
+#include "settings/views/SettingsWindowController.h"
+#include "update/UpdateGentleReminders.h"
+#include "update/VersionHistoryWindowController.h"
+#include "panel/FloatingPanel.h"
+#include "panel/FloatingPanelController.h"
+#include "panel/TranslationViewModel.h"
+#include "settings/GlossaryStore.h"
+#include "settings/SettingsStore.h"
+#include "settings/UsageStore.h"
+#include "system/CarbonHotKey.h"
+#include "system/HotKeyMonitor.h"
+#include "system/KeyEvent.h"
+#include "system/SpeechService.h"
+
+#include <QAbstractButton>
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace quenza;
+using namespace quenza::test;
+using namespace std::chrono_literals;
+using Phase = TranslationViewModel::Phase;
+
+namespace {
+
+// A translation with its token counts, as the chat-completions service streams it.
+LocalHttpServer::Reply translation(const QString& text)
+{
+    LocalHttpServer::Reply reply(200);
+    reply.header("Content-Type", "text/event-stream");
+    reply.piece(pieceEvent(text) + usageEvent(3, 4) + doneEvent());
+    return reply;
+}
+
+bool panelVisible(AppCoordinator& coordinator)
+{
+    FloatingPanel* panel = coordinator.panelController().panel();
+    return panel && panel->isVisible();
+}
+
+void pressShiftTwice(FakeKeyEvents& keys)
+{
+    for (int i = 0; i < 2; ++i) {
+        keys.sink(KeyEvent{KeyEvent::Type::FlagsChanged, true, true});
+        keys.sink(KeyEvent{KeyEvent::Type::FlagsChanged, true, false});
+    }
+}
+
+class AppCoordinatorTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            widget->hide();
+    }
+    AppFixture f;
+};
+
+TEST_F(AppCoordinatorTest, LaterLaunchStartsBothHotKeysInOrderWithItsLogLines)
+{
+    f.completeOnboarding();
+    AppCoordinator& app = f.coordinator();
+    EXPECT_EQ(f.platform.keys.starts, 0) << "the constructor starts nothing";
+    app.start();
+
+    EXPECT_EQ(f.log.texts(), (QStringList{QStringLiteral("启动: 辅助功能=true, 双击阈值=300.000000ms"),
+                                          QStringLiteral("⌃⌥Q 注册: true"),
+                                          QStringLiteral("事件监听启动: true")}));
+    EXPECT_EQ(f.platform.hotKeyGrabber.keyCode, 12u);
+    EXPECT_EQ(f.platform.hotKeyGrabber.modifiers, 0x1800u);
+    EXPECT_EQ(f.platform.keys.starts, 1);
+    EXPECT_EQ(f.onboardingShown, 0);
+    EXPECT_FALSE(app.isWaitingForAccessibility());
+    EXPECT_TRUE(app.uiState().accessibilityTrusted());
+    EXPECT_FALSE(app.hasHistoryStore()) << "the history opens with its first use";
+    EXPECT_EQ(f.platform.speechEngine, nullptr) << "the speech engine loads on first use";
+}
+
+TEST_F(AppCoordinatorTest, FirstLaunchShowsOnboardingAndKeepsTheDoubleShiftForItsEnd)
+{
+    f.useCustomService();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    ASSERT_EQ(f.onboardingShown, 1);
+    EXPECT_EQ(f.platform.keys.starts, 0);
+
+    // Control-Alt-Q works while onboarding shows.
+    f.platform.hotKeyGrabber.pressed();
+    EXPECT_TRUE(panelVisible(app));
+    app.panelController().hide();
+
+    f.finishOnboarding();
+    EXPECT_TRUE(app.settings().hasCompletedOnboarding());
+    EXPECT_TRUE(f.defaults.boolValue(QStringLiteral("hasCompletedOnboarding")));
+    EXPECT_EQ(f.platform.keys.starts, 1);
+    EXPECT_TRUE(f.log.texts().contains(QStringLiteral("事件监听启动: true")));
+    pressShiftTwice(f.platform.keys);
+    EXPECT_TRUE(panelVisible(app));
+}
+
+TEST_F(AppCoordinatorTest, PermissionPollRunsOneAtATimeAndStopsForGoodAfterTheGrant)
+{
+    f.completeOnboarding();
+    f.platform.trusted = false;
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    EXPECT_EQ(f.platform.prompts, 1);
+    EXPECT_TRUE(f.log.texts().contains(QStringLiteral("未授权辅助功能, 弹出引导并等待授权")));
+    EXPECT_TRUE(app.isWaitingForAccessibility());
+    EXPECT_FALSE(app.uiState().accessibilityTrusted());
+    QTest::qWait(60);
+    EXPECT_EQ(f.platform.keys.starts, 0);
+
+    // A second request shows the prompt again and replaces the poll.
+    app.startHotKeyRespectingPermission();
+    EXPECT_EQ(f.platform.prompts, 2);
+    EXPECT_EQ(app.findChildren<QTimer*>().size() + (app.isWaitingForAccessibility() ? 1 : 0), 1);
+
+    f.platform.trusted = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.platform.keys.starts == 1; }, 1000));
+    EXPECT_TRUE(app.uiState().accessibilityTrusted());
+    EXPECT_FALSE(app.isWaitingForAccessibility());
+    EXPECT_TRUE(f.log.texts().contains(QStringLiteral("授权完成, 事件监听启动: true")));
+    const int checks = f.platform.trustChecks;
+    QTest::qWait(100);
+    EXPECT_EQ(f.platform.trustChecks, checks) << "no timer of ours ticks after the grant";
+    EXPECT_EQ(f.platform.keys.starts, 1);
+}
+
+TEST_F(AppCoordinatorTest, ThresholdAndThemeFollowTheSettings)
+{
+    f.completeOnboarding();
+    f.defaults.set(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    AppCoordinator& app = f.coordinator();
+    app.settings().setDoubleTapThresholdMs(420);
+    app.start();
+    EXPECT_EQ(app.hotKey().thresholdMs(), 420);
+    app.settings().setDoubleTapThresholdMs(250);
+    EXPECT_EQ(app.hotKey().thresholdMs(), 250);
+    app.settings().setThemeModeRaw(QStringLiteral("light"));
+    EXPECT_EQ(f.themes, (QStringList{QStringLiteral("dark"), QStringLiteral("light")}));
+}
+
+TEST_F(AppCoordinatorTest, SessionHooksReachGlossaryHistoryAndUsage)
+{
+    f.completeOnboarding();
+    f.useCustomService();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    f.server.enqueue(translation(QStringLiteral("你好，世界")));
+    f.select(QStringLiteral("Hello, Quenza"), true);
+    app.settings().setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
+    app.invoke();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
+    ASSERT_EQ(f.server.requests().size(), 1);
+    ASSERT_TRUE(app.hasHistoryStore());
+    EXPECT_EQ(app.historyStore().latestTranslation(QStringLiteral("Hello, Quenza"), Language::chinese),
+              QStringLiteral("你好，世界"));
+
+    // The same request again comes from the history, not the server.
+    app.panelController().hide();
+    app.invoke();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
+    EXPECT_TRUE(app.viewModel().fromHistory());
+    EXPECT_EQ(f.server.requests().size(), 1);
+
+    // Usage reported with the first reply was recorded on the GUI thread.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.usageStore().requestCount() == 1; }, 2000));
+    EXPECT_EQ(app.usageStore().promptTokens(), 3);
+    EXPECT_EQ(app.usageStore().completionTokens(), 4);
+}
+
+TEST_F(AppCoordinatorTest, GlossaryHookGivesTheStoresCurrentTermsAtEachRequest)
+{
+    f.completeOnboarding();
+    f.signIn(QStringLiteral("a@example.com"));
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    ASSERT_TRUE(f.server.waitForRequests(1)) << "the billing refresh of the start";
+    app.settings().setDefaultTargetLanguageRaw(QStringLiteral("japanese"));
+    const auto lastTranslateBody = [&] {
+        for (qsizetype i = f.server.requests().size() - 1; i >= 0; --i) {
+            if (f.server.requests().at(i).target.endsWith("v1/translate"))
+                return f.server.requests().at(i).body;
+        }
+        return QByteArray();
+    };
+    app.glossaryStore().setTerms({GlossaryTerm::make(QStringLiteral("昆扎"), QStringLiteral("クエンザ"))});
+    f.server.enqueue(LocalHttpServer::Reply(500));
+    app.viewModel().setSource(QStringLiteral("昆扎是一个翻译工具"), false, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lastTranslateBody().isEmpty(); }, 5000));
+    EXPECT_TRUE(lastTranslateBody().contains("クエンザ"));
+
+    app.glossaryStore().setTerms({GlossaryTerm::make(QStringLiteral("昆扎"), QStringLiteral("キュー"))});
+    f.server.enqueue(LocalHttpServer::Reply(500));
+    app.viewModel().setSource(QStringLiteral("昆扎是一个好工具"), false, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastTranslateBody().contains("キュー"); }, 5000));
+}
+
+TEST_F(AppCoordinatorTest, InsertHandlerHidesThePanelAndPastes)
+{
+    f.completeOnboarding();
+    f.useCustomService();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    f.server.enqueue(translation(QStringLiteral("你好")));
+    f.select(QStringLiteral("Hello"), true);
+    app.invoke();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
+    ASSERT_TRUE(panelVisible(app));
+    app.viewModel().insert();
+    EXPECT_FALSE(panelVisible(app));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto& journal = f.platform.keyboard.journal;
+            return std::find(journal.begin(), journal.end(), QStringLiteral("paste")) != journal.end();
+        },
+        3000));
+}
+
+TEST_F(AppCoordinatorTest, FeedbackGoesToTheCloudServiceWithTheSessionToken)
+{
+    f.completeOnboarding();
+    f.signIn(QStringLiteral("a@example.com"));
+    f.useCustomService();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    ASSERT_TRUE(f.server.waitForRequests(1)) << "the billing refresh of the start";
+    f.server.enqueue(translation(QStringLiteral("你好")));
+    app.viewModel().setSource(QStringLiteral("Hello"), false, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
+    const qsizetype before = f.server.requests().size();
+    f.server.enqueue(LocalHttpServer::Reply(200).body("{}"));
+    app.viewModel().submitFeedback(QStringLiteral("other"), QStringLiteral("odd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().feedbackPhase() != TranslationViewModel::FeedbackPhase::sending; }, 5000));
+    bool posted = false;
+    for (qsizetype i = before; i < f.server.requests().size(); ++i) {
+        const auto& request = f.server.requests().at(i);
+        if (request.target.endsWith("v1/feedback")) {
+            posted = true;
+            EXPECT_EQ(request.header("Authorization"), "Bearer token-1");
+        }
+    }
+    EXPECT_TRUE(posted);
+}
+
+// The roads' table: what the capture finds, and what the panel and session then show.
+TEST_F(AppCoordinatorTest, RoadsOpenThePanelInTheModeTheCaptureCallsFor)
+{
+    struct Case {
+        const char* name;
+        QString selected;
+        std::optional<bool> editable;
+        PanelMode mode;
+        bool insertTarget;
+        QString scene;
+    };
+    const Case cases[] = {
+        {"spaces around the words are kept", QStringLiteral("  Hello there \n"), false, PanelMode::selection,
+         false, QStringLiteral("read")},
+        {"only white space is nothing selected", QStringLiteral(" \n\t "), false, PanelMode::compose, false,
+         QStringLiteral("write")},
+        {"undetermined editability is an insert target", QStringLiteral("Hello"), std::nullopt,
+         PanelMode::selection, true, QStringLiteral("read")},
+        {"an editable field is an insert target", QStringLiteral("Hello"), true, PanelMode::selection, true,
+         QStringLiteral("read")},
+    };
+    f.completeOnboarding();
+    f.useCustomService();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.server.enqueue(translation(QStringLiteral("你好")));
+        f.select(c.selected, c.editable);
+        app.invoke();
+        EXPECT_TRUE(panelVisible(app));
+        EXPECT_EQ(app.viewModel().mode(), c.mode);
+        EXPECT_EQ(app.viewModel().hasInsertTarget(), c.insertTarget);
+        EXPECT_EQ(app.viewModel().sourceText(), c.mode == PanelMode::selection ? c.selected : QString());
+        ASSERT_TRUE(app.viewModel().lastFocusContext().has_value());
+        EXPECT_EQ(app.viewModel().lastFocusContext()->scene, c.scene);
+        app.panelController().hide();
+    }
+}
+
+TEST_F(AppCoordinatorTest, SignInGateStopsBothHotKeysAndThePanelItemWithTheCloudService)
+{
+    f.completeOnboarding();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    f.select(QStringLiteral("Hello"), true);
+    const int reads = f.platform.accessibility.focusReads;
+    const qsizetype requests = f.server.requests().size();
+    f.log.clear();
+    pressShiftTwice(f.platform.keys);
+    f.platform.hotKeyGrabber.pressed();
+    app.showPanel();
+    QTest::qWait(50);
+    EXPECT_EQ(f.platform.accessibility.focusReads, reads) << "the selection is not read";
+    EXPECT_EQ(f.server.requests().size(), requests) << "no billing request";
+    EXPECT_FALSE(app.panelController().panel());
+    EXPECT_FALSE(f.log.texts().contains(QStringLiteral("快捷键唤起")));
+    EXPECT_TRUE(app.loginWindow().isVisible()) << "only the sign-in window";
+}
+
+TEST_F(AppCoordinatorTest, MenuWindowsAndTheVersionHistoryHookOpenTheirWindows)
+{
+    f.completeOnboarding();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    EXPECT_FALSE(app.hasHistoryStore());
+    app.showHistoryWindow();
+    EXPECT_TRUE(app.hasHistoryStore()) << "the history window opens the store";
+    ASSERT_TRUE(app.historyWindow().window());
+    EXPECT_TRUE(app.historyWindow().window()->isVisible());
+    app.showSettingsWindow();
+    EXPECT_TRUE(app.settingsWindow().isVisible());
+    app.showLoginWindow();
+    EXPECT_TRUE(app.loginWindow().isVisible());
+    ASSERT_TRUE(app.gentleReminders().onShowVersionHistory);
+    app.gentleReminders().onShowVersionHistory();
+    ASSERT_TRUE(app.versionHistoryWindow().window());
+    EXPECT_TRUE(app.versionHistoryWindow().window()->isVisible());
+    EXPECT_TRUE(app.canCheckForUpdates());
+}
+
+TEST_F(AppCoordinatorTest, PanelItemOpensAnEmptyComposePanelWithoutTarget)
+{
+    f.completeOnboarding();
+    f.useCustomService();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    f.select(QStringLiteral("Hello"), true);
+    app.showPanel();
+    EXPECT_TRUE(panelVisible(app));
+    EXPECT_EQ(app.viewModel().mode(), PanelMode::compose);
+    EXPECT_FALSE(app.viewModel().hasInsertTarget());
+    EXPECT_FALSE(app.viewModel().lastFocusContext().has_value());
+}
+
+TEST_F(AppCoordinatorTest, ScreenshotTextOpensTheSelectionPanelAndCancelShowsNothing)
+{
+    f.completeOnboarding();
+    f.useCustomService();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    f.platform.recognizer->lines = {QStringLiteral("Good morning")};
+    f.server.enqueue(translation(QStringLiteral("早上好")));
+    app.captureOCR();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panelVisible(app); }, 5000));
+    EXPECT_EQ(app.viewModel().mode(), PanelMode::selection);
+    EXPECT_EQ(app.viewModel().sourceText(), QStringLiteral("Good morning"));
+    EXPECT_FALSE(app.viewModel().hasInsertTarget());
+    EXPECT_FALSE(app.viewModel().lastFocusContext().has_value());
+    EXPECT_TRUE(f.log.texts().contains(QStringLiteral("OCR: 识别到 12 字")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
+    app.panelController().hide();
+
+    *f.platform.captureCancels = true;
+    f.log.clear();
+    app.captureOCR();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.log.texts().contains(QStringLiteral("OCR: 无文字或已取消")); }, 5000));
+    EXPECT_FALSE(panelVisible(app));
+
+    *f.platform.captureCancels = false;
+    f.platform.recognizer->lines = {};
+    f.log.clear();
+    app.captureOCR();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.log.texts().contains(QStringLiteral("OCR: 无文字或已取消")); }, 5000));
+    EXPECT_FALSE(panelVisible(app));
+}
+
+TEST_F(AppCoordinatorTest, RefusedScreenCaptureAsksAndExplainsEachTime)
+{
+    f.completeOnboarding();
+    f.platform.captureAllowed = false;
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    for (int time = 1; time <= 2; ++time) {
+        QTimer::singleShot(50, [] {
+            auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->text(), QStringLiteral("需要屏幕录制权限"));
+            alert->buttons().first()->click(); // 打开系统设置
+        });
+        app.captureOCR();
+        EXPECT_EQ(f.platform.screenRequests, time);
+        EXPECT_EQ(f.platform.screenSettingsOpened, time);
+    }
+    EXPECT_FALSE(app.panelController().panel());
+}
+
+TEST_F(AppCoordinatorTest, QuitStopsSpeechFirst)
+{
+    f.completeOnboarding();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    app.speech().speak(QStringLiteral("你好"), QStringLiteral("zh-CN"), QString(), 0.5);
+    ASSERT_NE(f.platform.speechEngine, nullptr);
+    f.platform.speechEngine->reportStart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.speech().isSpeaking(); }, 1000));
+    const int stops = f.platform.speechEngine->stopCount;
+    QTimer::singleShot(10, f.platform.speechEngine, [&] { f.platform.speechEngine->reportCancel(); });
+    app.prepareToQuit();
+    EXPECT_GT(f.platform.speechEngine->stopCount, stops);
+    EXPECT_FALSE(app.speech().isSpeaking());
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+#pragma once
+
+#include "app/AppCoordinator.h"
+#include "app/AppPlatform.h"
+#include "support/FakeAccessibility.h"
+#include "support/FakeAccessibleElement.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeEventPump.h"
+#include "support/FakeKeyboard.h"
+#include "support/FakeSpeechEngine.h"
+#include "support/FakeSpeechInput.h"
+#include "support/InMemorySecretStore.h"
+#include "support/LocalHttpServer.h"
+#include "support/LogCapture.h"
+#include "support/ScopedKeychainBackend.h"
+#include "support/TemporaryXdgHome.h"
+#include "settings/UserDefaults.h"
+#include "system/AccessibilityPermission.h"
+#include "system/DesktopColorScheme.h"
+#include "system/HotKeyGrabber.h"
+#include "system/LaunchAtLogin.h"
+#include "system/RelaunchCommand.h"
+#include "system/MotionPreference.h"
+#include "system/KeyEventSource.h"
+#include "system/ScreenCaptureTool.h"
+#include "system/TextRecognizer.h"
+
+#include <QImage>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+
+#include <memory>
+
+namespace quenza::test {
+
+struct FakeKeyEvents final : KeyEventSource {
+    int starts = 0;
+    bool refuses = false;
+    Sink sink;
+    bool start(Sink s) override
+    {
+        ++starts;
+        if (refuses)
+            return false;
+        sink = std::move(s);
+        return true;
+    }
+    void reenable() override {}
+};
+
+struct FakeHotKeys final : HotKeyGrabber {
+    std::uint32_t keyCode = 0;
+    std::uint32_t modifiers = 0;
+    std::function<void()> pressed;
+    bool grab(std::uint32_t code, std::uint32_t mods, std::function<void()> onPressed) override
+    {
+        keyCode = code;
+        modifiers = mods;
+        pressed = std::move(onPressed);
+        return true;
+    }
+};
+
+// A screenshot tool whose user picks the region the test says: an image of a text, or nothing.
+struct FakeScreenCapture final : ScreenCaptureTool {
+    std::shared_ptr<bool> cancels = std::make_shared<bool>(false);
+    void run(const QStringList&, const QString& path, Completion completion) override
+    {
+        if (!*cancels) {
+            QImage image(40, 20, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            image.save(path, "PNG");
+        }
+        completion(true);
+    }
+};
+
+struct FakeTextRecognizer final : TextRecognizer {
+    QStringList lines;
+    QStringList recognizeLines(const QImage&, const QStringList&) override { return lines; }
+};
+
+struct FakeMotion final : MotionPreference {
+    bool reducesMotion() const override { return true; }
+};
+
+struct FakeColorScheme final : DesktopColorScheme {
+    bool prefersDark() const override { return false; }
+};
+
+struct FakeRelaunch final : RelaunchCommand {
+    bool startLater(const QString&) override { return true; }
+};
+
+struct FakeLaunchAtLogin final : LaunchAtLogin {
+    bool enabled = false;
+    std::expected<void, QString> enable(const QString&) override
+    {
+        enabled = true;
+        return {};
+    }
+    std::expected<void, QString> disable() override
+    {
+        enabled = false;
+        return {};
+    }
+    bool isEnabled() const override { return enabled; }
+};
+
+class FakeAppPlatform final : public AppPlatform, private AccessibilityPermission {
+public:
+    FakeAccessibility accessibility;
+    FakeClipboard clipboard;
+    FakeKeyboard keyboard;
+    FakeEventPump pump;
+    FakeKeyEvents keys;
+    FakeHotKeys hotKeyGrabber;
+    std::shared_ptr<bool> captureCancels = std::make_shared<bool>(false);
+    std::shared_ptr<FakeTextRecognizer> recognizer = std::make_shared<FakeTextRecognizer>();
+    FakeSpeechEngine* speechEngine = nullptr;
+    bool trusted = true;
+    int trustChecks = 0;
+    int prompts = 0;
+    bool captureAllowed = true;
+    int screenRequests = 0;
+    int screenSettingsOpened = 0;
+    QList<QUrl> openedUrls;
+
+    DesktopPorts desktop() override { return {accessibility, clipboard, keyboard, keyboard, pump}; }
+    KeyEventSource& keyEvents() override { return keys; }
+    HotKeyGrabber& hotKeys() override { return hotKeyGrabber; }
+    std::unique_ptr<SpeechEngine> makeSpeechEngine() override
+    {
+        auto engine = std::make_unique<FakeSpeechEngine>();
+        speechEngine = engine.get();
+        return engine;
+    }
+    std::unique_ptr<SpeechInputService> makeSpeechInput() override { return std::make_unique<FakeSpeechInput>(); }
+    std::unique_ptr<ScreenCaptureTool> makeScreenCapture() override
+    {
+        auto tool = std::make_unique<FakeScreenCapture>();
+        tool->cancels = captureCancels;
+        return tool;
+    }
+    std::shared_ptr<TextRecognizer> makeTextRecognizer() override { return recognizer; }
+    AccessibilityPermission& accessibilityPermission() override { return *this; }
+    DesktopColorScheme& colorScheme() override { return m_colorScheme; }
+    RelaunchCommand& relaunchCommand() override { return m_relaunch; }
+    LaunchAtLogin& launchAtLogin() override { return m_launchAtLogin; }
+    MotionPreference& motion() override { return m_motion; }
+    bool screenCaptureAllowed() override { return captureAllowed; }
+    void requestScreenCapture() override { ++screenRequests; }
+    void openScreenRecordingSettings() override { ++screenSettingsOpened; }
+    UrlOpener urlOpener() override
+    {
+        return [this](const QUrl& url) {
+            openedUrls.append(url);
+            return true;
+        };
+    }
+
+private:
+    bool isTrusted() override
+    {
+        ++trustChecks;
+        return trusted;
+    }
+    bool requestTrust() override
+    {
+        ++prompts;
+        return trusted;
+    }
+    void openSettings() override {}
+
+    FakeMotion m_motion;
+    FakeColorScheme m_colorScheme;
+    FakeRelaunch m_relaunch;
+    FakeLaunchAtLogin m_launchAtLogin;
+};
+
+// The coordinator over fake desktop ports, with files, keychain and cloud service of its own.
+struct AppFixture {
+    AppFixture() : defaults(home.configHome() + QStringLiteral("/quenza/preferences.json"))
+    {
+        qputenv("QUENZA_TEST_CLOUD_BASE_URL", server.url().toEncoded());
+        QLoggingCategory::setFilterRules(QStringLiteral(QUENZA_APP_ID ".*.debug=true"));
+    }
+    ~AppFixture()
+    {
+        qunsetenv("QUENZA_TEST_CLOUD_BASE_URL");
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    AppCoordinator& coordinator()
+    {
+        if (!m_coordinator) {
+            AppCoordinator::Options options;
+            options.cloudBaseURL = server.url();
+            options.updateFeedURL =
+                QUrl(QStringLiteral("http://127.0.0.1:%1/appcast.xml").arg(LocalHttpServer::refusingPort()));
+            options.permissionPollInterval = std::chrono::milliseconds(20);
+            options.historyDatabasePath = home.dataHome() + QStringLiteral("/history.sqlite");
+            options.glossaryPath = home.dataHome() + QStringLiteral("/glossary.json");
+            options.applyTheme = [this](const QString& theme) { themes.append(theme); };
+            options.showOnboarding = [this](std::function<void()> finished) {
+                ++onboardingShown;
+                finishOnboarding = std::move(finished);
+            };
+            m_coordinator = std::make_unique<AppCoordinator>(platform, defaults, network, options);
+        }
+        return *m_coordinator;
+    }
+
+    // A later launch: onboarding done before.
+    void completeOnboarding() { defaults.set(QStringLiteral("hasCompletedOnboarding"), true); }
+    void signIn(const QString& email)
+    {
+        secrets.add(QStringLiteral(QUENZA_APP_ID), QStringLiteral("session-token"), "token-1");
+        defaults.set(QStringLiteral("accountEmail"), email);
+    }
+    void useCustomService()
+    {
+        defaults.set(QStringLiteral("useCustomBackend"), true);
+        defaults.set(QStringLiteral("apiBaseURL"), server.url().toString());
+        defaults.set(QStringLiteral("modelName"), QStringLiteral("test-model"));
+    }
+    // The focused element's selection, as accessibility reports it.
+    std::shared_ptr<FakeAccessibleElement> select(const QString& text, std::optional<bool> editable)
+    {
+        auto element = std::make_shared<FakeAccessibleElement>();
+        element->selected = text;
+        element->bounds = QRectF(100, 100, 200, 20);
+        // A text range without a settable value reads as not editable; neither as undetermined.
+        if (editable)
+            element->range = TextRange{0, text.size()};
+        element->valueSettable = editable.value_or(false);
+        platform.accessibility.focused = [element] { return element; };
+        return element;
+    }
+
+    TemporaryXdgHome home;
+    InMemorySecretStore secrets;
+    ScopedKeychainBackend keychain{secrets};
+    UserDefaults defaults;
+    LocalHttpServer server;
+    QNetworkAccessManager network;
+    FakeAppPlatform platform;
+    LogCapture log;
+    QStringList themes;
+    int onboardingShown = 0;
+    std::function<void()> finishOnboarding;
+
+private:
+    std::unique_ptr<AppCoordinator> m_coordinator;
+};
+
+} // namespace quenza::test

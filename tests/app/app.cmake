@@ -1,0 +1,12 @@
+quenza_add_test(test_app_coordinator
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorTest.cpp ${CMAKE_CURRENT_LIST_DIR}/AppFixture.h
+  LIBS quenza_app quenza_test_support
+  GUI)
+quenza_add_test(test_app_menu
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TrayMenuTest.cpp ${CMAKE_CURRENT_LIST_DIR}/AppFixture.h
+  LIBS quenza_app quenza_test_support
+  GUI)
+quenza_add_test(test_app_instance
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceTest.cpp
+  LIBS quenza_app quenza_test_support
+  GUI)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/DesktopProgram.h"
+
+#include <QString>
+
+namespace quenza::test {
+
+// The real programs the capture is tried in, each started as the tests and benchmarks need it:
+// a throwaway profile, no network, accessibility on the way the program takes it. Each returns
+// false when the program did not show its window in time.
+namespace ProgramLaunchers {
+
+bool installed(const char* program);
+
+bool startGtk3Entry(DesktopProgram& entry, const QString& text);
+// Also gives the window a small size away from the screen's corner.
+bool startGtk4Editor(DesktopProgram& editor, const QString& file);
+bool startChromium(DesktopProgram& browser, const QString& page);
+bool startFirefox(DesktopProgram& browser, const QString& page);
+bool startWriter(DesktopProgram& writer);
+
+} // namespace ProgramLaunchers
+
+} // namespace quenza::test

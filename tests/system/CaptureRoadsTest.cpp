@@ -1,0 +1,323 @@
+// The capture's and the insertion's roads for the programs people use: the hot key's keys still
+// down, window-relative rectangles, the primary selection and terminals.
+#include "system/SelectionService.h"
+#include "system/TextInsertionService.h"
+
+#include "support/CopyingProgram.h"
+#include "support/FakeAccessibility.h"
+#include "support/FakeAccessibleElement.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeEventPump.h"
+#include "support/FakeKeyboard.h"
+#include "support/QtPrinters.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace quenza {
+namespace {
+
+using test::FakeAccessibleElement;
+using Terminal = WindowFocus::Terminal;
+
+const ClipboardContents imageAndText({{QStringLiteral("image/png"), QByteArray("\x89PNG-bytes", 10)},
+                                      {QStringLiteral("text/plain"), QByteArray("before")}});
+
+class CaptureRoads : public testing::Test {
+protected:
+    Selection capture() { return SelectionService::capture(ports); }
+
+    std::shared_ptr<FakeAccessibleElement> focusField(const QString& selected)
+    {
+        auto field = std::make_shared<FakeAccessibleElement>();
+        field->role_ = AccessibleElement::InputRole::TextArea;
+        field->range = TextRange{0, selected.size()};
+        field->characters = selected.size();
+        field->selected = selected;
+        accessibility.focused = [field] { return field; };
+        return field;
+    }
+
+    void copyOnCopyKeys(const QString& text) { test::copyOnCopyKeys(keyboard, pump, clipboard, text); }
+
+    // Notes when the capture first asks for the focused element, on the given clock.
+    void noteFirstRead(double& at, std::function<double()> clock)
+    {
+        at = -1;
+        accessibility.focused = [&at, clock = std::move(clock), field = accessibility.focused] {
+            if (at < 0)
+                at = clock();
+            return field();
+        };
+    }
+
+    bool sent(const char* key) const
+    {
+        return std::count(keyboard.journal.begin(), keyboard.journal.end(), QString::fromLatin1(key)) > 0;
+    }
+
+    test::FakeAccessibility accessibility;
+    test::FakeClipboard clipboard;
+    test::FakeClipboard primary;
+    test::FakeKeyboard keyboard;
+    test::FakeEventPump pump;
+    DesktopPorts ports{accessibility, clipboard, keyboard, keyboard, pump, &primary};
+};
+
+TEST_F(CaptureRoads, ReadsOnlyOnceTheHotKeysKeysAreUpAndTheFirstWaitIsOver)
+{
+    focusField(QStringLiteral("word"));
+    double releasedAt = 0;
+    keyboard.held = [&] {
+        if (pump.waited < 0.12)
+            return true;
+        if (releasedAt == 0)
+            releasedAt = pump.waited;
+        return false;
+    };
+    double firstReadAt = -1;
+    noteFirstRead(firstReadAt, [this] { return pump.waited; });
+
+    EXPECT_EQ(capture().text, QStringLiteral("word"));
+    EXPECT_GE(releasedAt, 0.12);
+    EXPECT_NEAR(firstReadAt, releasedAt + 0.05, 1e-6); // the whole wait, after the release
+
+    // Keys held for good are not waited for beyond a short bound.
+    keyboard.held = [] { return true; };
+    firstReadAt = -1;
+    const double before = pump.waited;
+    EXPECT_EQ(capture().text, QStringLiteral("word"));
+    EXPECT_NEAR(firstReadAt - before, 0.5 + 0.05, 0.011);
+}
+
+TEST_F(CaptureRoads, AfterTheHotKeysGrabWaitsBrieflyForTheProgramToReportItsFocusAgain)
+{
+    auto field = focusField(QStringLiteral("word"));
+    accessibility.manualAccessibilityWorks = false; // as on this desktop: no poll of its own
+    keyboard.held = [&] { return pump.waited < 0.02; };
+    // The program reports no focused element until 0.2 s in.
+    accessibility.focused = [&, field]() -> std::shared_ptr<AccessibleElement> {
+        return pump.waited >= 0.2 ? field : nullptr;
+    };
+    EXPECT_EQ(capture().text, QStringLiteral("word"));
+
+    // Without keys down there was no grab: nothing to wait for.
+    keyboard.held = [] { return false; };
+    const double before = pump.waited;
+    accessibility.focused = [] { return nullptr; };
+    capture();
+    EXPECT_LT(pump.waited - before, 0.5); // the first wait and the copy road's poll (0.41), not 0.5 more
+}
+
+TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
+{
+    focusField(QStringLiteral("word"));
+    // A pump that returns at the first event, long before its limit.
+    struct EarlyPump final : EventPump {
+        double clock = 0;
+        double now() const override { return clock; }
+        void runOnce(double maxSeconds) override { clock += std::min(maxSeconds, 0.004); }
+    } early;
+    double firstReadAt = -1;
+    noteFirstRead(firstReadAt, [&early] { return early.clock; });
+    SelectionService::capture({accessibility, clipboard, keyboard, keyboard, early, &primary});
+    EXPECT_GE(firstReadAt, 0.05 - 1e-9);
+}
+
+TEST_F(CaptureRoads, ReadsOnceTheFocusHasBeenQuietForAMoment)
+{
+    focusField(QStringLiteral("word"));
+    // Focus changes keep coming until 0.12 s in (the program taking its focus back).
+    accessibility.sinceFocusChange = [&]() -> std::optional<double> {
+        return pump.waited < 0.12 ? 0.0 : pump.waited - 0.12;
+    };
+    double firstReadAt = -1;
+    noteFirstRead(firstReadAt, [this] { return pump.waited; });
+    EXPECT_EQ(capture().text, QStringLiteral("word"));
+    EXPECT_NEAR(firstReadAt, 0.12 + 0.03, 0.011);
+
+    // A desktop that never quiets down holds the read up only briefly.
+    accessibility.sinceFocusChange = [] { return std::optional<double>(0.0); };
+    firstReadAt = -1;
+    const double before = pump.waited;
+    capture();
+    EXPECT_NEAR(firstReadAt - before, 0.05 + 0.2, 0.011);
+}
+
+struct WindowRectCase {
+    const char* name;
+    QRectF reported;
+    std::optional<QRectF> window;
+    QRectF expected;
+};
+
+class WindowRelativeRects : public CaptureRoads, public testing::WithParamInterface<WindowRectCase> {};
+
+TEST_P(WindowRelativeRects, AreMovedByTheFocusedWindowsPosition)
+{
+    const WindowRectCase& c = GetParam();
+    auto field = focusField(QStringLiteral("word"));
+    field->bounds = c.reported;
+    keyboard.windowFrame = c.window;
+    const Selection selection = capture();
+    ASSERT_TRUE(selection.screenRect);
+    EXPECT_EQ(*selection.screenRect, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowRelativeRects,
+    testing::Values(
+        WindowRectCase{
+            "insideTheWindowStays", {420, 330, 40, 16}, QRectF(400, 300, 600, 400), {420, 330, 40, 16}},
+        WindowRectCase{
+            "windowRelativeIsMoved", {20, 30, 40, 16}, QRectF(400, 300, 600, 400), {420, 330, 40, 16}},
+        WindowRectCase{
+            "fitsNeitherWayStays", {1500, 30, 40, 16}, QRectF(400, 300, 600, 400), {1500, 30, 40, 16}},
+        WindowRectCase{"unknownWindowStays", {20, 30, 40, 16}, std::nullopt, {20, 30, 40, 16}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaptureRoads, TheFieldFrameIsMovedLikeTheSelection)
+{
+    auto field = focusField(QStringLiteral("word"));
+    field->bounds.reset(); // a toolkit without text extents
+    field->origin = QPointF(10, 50);
+    field->extent = QSizeF(300, 200);
+    keyboard.windowFrame = QRectF(400, 300, 600, 400);
+    const Selection selection = capture();
+    EXPECT_EQ(selection.screenRect, QRectF(410, 350, 300, 200));
+}
+
+TEST_F(CaptureRoads, ThePrimarySelectionOfTheFocusedProgramIsReadWithoutAnyKey)
+{
+    clipboard.contents = imageAndText;
+    primary.copyFromElsewhere(QStringLiteral("hello terminal"));
+    keyboard.ownsPrimary = true;
+    keyboard.terminal = Terminal::CopiesBySelecting;
+
+    const Selection selection = capture();
+    EXPECT_EQ(selection.text, QStringLiteral("hello terminal"));
+    EXPECT_EQ(keyboard.journal, std::vector<QString>{QStringLiteral("remember")});
+    EXPECT_EQ(clipboard.changes, 0u); // nothing taken, nothing to put back
+    EXPECT_EQ(primary.restores, 0);
+}
+
+TEST_F(CaptureRoads, ThePrimarySelectionIsLeftAloneWhereItIsNotThePrograms)
+{
+    primary.copyFromElsewhere(QStringLiteral("from another program"));
+    copyOnCopyKeys(QStringLiteral("copied"));
+
+    keyboard.ownsPrimary = false;
+    EXPECT_EQ(capture().text, QStringLiteral("copied"));
+
+    // A program with accessibility text: taking PRIMARY there could clear its selection.
+    keyboard.ownsPrimary = true;
+    auto field = focusField(QString());
+    field->range = TextRange{3, 0};
+    field->characters = 12;
+    copyOnCopyKeys(QStringLiteral("copied again"));
+    EXPECT_EQ(capture().text, QStringLiteral("copied again"));
+}
+
+TEST_F(CaptureRoads, BlanksOnThePrimarySelectionCountAsNothing)
+{
+    primary.copyFromElsewhere(QStringLiteral(" \n "));
+    keyboard.ownsPrimary = true;
+    copyOnCopyKeys(QStringLiteral("copied"));
+    EXPECT_EQ(capture().text, QStringLiteral("copied"));
+}
+
+struct TerminalCase {
+    const char* name;
+    Terminal windowTerminal;
+    bool accessibleTerminal;
+    const char* key; // none: no key at all
+};
+
+class TerminalCopy : public CaptureRoads, public testing::WithParamInterface<TerminalCase> {};
+
+TEST_P(TerminalCopy, NeverSendsControlC)
+{
+    const TerminalCase& c = GetParam();
+    keyboard.terminal = c.windowTerminal;
+    if (c.accessibleTerminal) {
+        auto terminal = std::make_shared<FakeAccessibleElement>();
+        terminal->terminal = true;
+        accessibility.focused = [terminal] { return terminal; };
+    }
+    copyOnCopyKeys(QStringLiteral("copied"));
+    clipboard.contents = imageAndText;
+
+    const Selection selection = capture();
+    EXPECT_FALSE(sent("copy"));
+    if (c.key) {
+        EXPECT_TRUE(sent(c.key));
+        EXPECT_EQ(selection.text, QStringLiteral("copied"));
+        EXPECT_EQ(clipboard.contents, imageAndText);
+    } else {
+        EXPECT_EQ(keyboard.journal, std::vector<QString>{QStringLiteral("remember")});
+        EXPECT_EQ(selection.text, QString());
+        EXPECT_EQ(clipboard.changes, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TerminalCopy,
+    testing::Values(TerminalCase{"accessibleRole", Terminal::None, true, "terminal copy"},
+                    TerminalCase{"copyingTerminalClass", Terminal::CopiesWithControlShiftC, false,
+                                 "terminal copy"},
+                    TerminalCase{"classicTerminalClass", Terminal::CopiesBySelecting, false, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaptureRoads, OtherProgramsStillGetControlC)
+{
+    copyOnCopyKeys(QStringLiteral("copied"));
+    EXPECT_EQ(capture().text, QStringLiteral("copied"));
+    EXPECT_TRUE(sent("copy"));
+    EXPECT_FALSE(sent("terminal copy"));
+}
+
+class TerminalInsertion : public CaptureRoads {
+protected:
+    void insert(const QString& text) { TextInsertionService::insertViaPaste(text, ports); }
+};
+
+TEST_F(TerminalInsertion, PastesWithShiftInsertFromBothSelectionsAndRestoresBoth)
+{
+    keyboard.terminal = Terminal::CopiesBySelecting;
+    clipboard.contents = imageAndText;
+    primary.copyFromElsewhere(QStringLiteral("the user's highlight"));
+    const ClipboardContents primaryBefore = primary.contents;
+    QString onClipboard, onPrimary;
+    keyboard.onPaste = [&] {
+        onClipboard = clipboard.text().value_or(QString());
+        onPrimary = primary.text().value_or(QString());
+        ++primary.reads; // the terminal fetches PRIMARY
+    };
+
+    insert(QStringLiteral("pasted words"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard.restores > 0 && primary.restores > 0; }, 3000));
+    EXPECT_TRUE(sent("terminal paste"));
+    EXPECT_FALSE(sent("paste"));
+    EXPECT_EQ(onClipboard, QStringLiteral("pasted words"));
+    EXPECT_EQ(onPrimary, QStringLiteral("pasted words"));
+    EXPECT_EQ(clipboard.contents, imageAndText);
+    EXPECT_EQ(primary.contents, primaryBefore);
+}
+
+TEST_F(TerminalInsertion, OtherProgramsKeepControlVAndTheirPrimarySelection)
+{
+    primary.copyFromElsewhere(QStringLiteral("the user's highlight"));
+    keyboard.onPaste = [&] { ++clipboard.reads; };
+    insert(QStringLiteral("pasted words"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard.restores > 0; }, 3000));
+    EXPECT_TRUE(sent("paste"));
+    EXPECT_FALSE(sent("terminal paste"));
+    EXPECT_EQ(primary.changes, 1u);
+}
+
+} // namespace
+} // namespace quenza
