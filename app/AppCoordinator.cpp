@@ -14,6 +14,7 @@
 #include "settings/views/LoginWindowController.h"
 #include "settings/views/SettingsView.h"
 #include "settings/views/SettingsWindowController.h"
+#include "settings/views/SignInForm.h"
 #include "update/UpdateChecker.h"
 #include "update/UpdateGentleReminders.h"
 #include "update/VersionHistoryWindowController.h"
@@ -121,7 +122,9 @@ OnboardingWindowController& AppCoordinator::onboardingWindow()
     if (!m_onboardingWindow) {
         m_onboardingWindow = std::make_unique<OnboardingWindowController>(
             authStore(), m_platform.accessibilityPermission(), m_platform.motion(), *m_scheduler,
-            OnboardingView::SignInFormFactory());
+            [&auth = authStore()](std::function<void()> onSignedIn) -> QWidget* {
+                return new SignInForm(auth, std::move(onSignedIn));
+            });
     }
     return *m_onboardingWindow;
 }
