@@ -475,6 +475,8 @@ std::optional<QString> AppCoordinator::billingSummary(const std::optional<Billin
 
 void AppCoordinator::prepareToQuit()
 {
+    // Quitting closes every window, which the card would take for the user leaving it.
+    m_onboardingWindow.reset();
     m_speech->stopSpeaking();
     if (!m_speech->isSpeaking())
         return;

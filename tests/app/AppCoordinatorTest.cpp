@@ -130,6 +130,17 @@ TEST_F(AppCoordinatorTest, OnboardingSignInStepHoldsTheSignInForm)
     onboarding.close();
 }
 
+TEST_F(AppCoordinatorTest, QuittingWhileOnboardingShowsLeavesItUnfinished)
+{
+    int finished = 0;
+    f.coordinator().onboardingWindow().show([&finished] { ++finished; });
+    f.coordinator().prepareToQuit();
+    // What the application's quit does before the event loop ends.
+    QApplication::closeAllWindows();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(AppCoordinatorTest, PermissionPollRunsOneAtATimeAndStopsForGoodAfterTheGrant)
 {
     f.completeOnboarding();
