@@ -14,6 +14,7 @@
 #include "settings/views/LoginWindowController.h"
 #include "settings/views/SettingsView.h"
 #include "settings/views/SettingsWindowController.h"
+#include "settings/views/SignInForm.h"
 #include "update/UpdateChecker.h"
 #include "update/UpdateGentleReminders.h"
 #include "update/VersionHistoryWindowController.h"
@@ -126,7 +127,9 @@ OnboardingWindowController& AppCoordinator::onboardingWindow()
     if (!m_onboardingWindow) {
         m_onboardingWindow = std::make_unique<OnboardingWindowController>(
             authStore(), m_platform.accessibilityPermission(), m_platform.motion(), *m_scheduler,
-            OnboardingView::SignInFormFactory());
+            [&auth = authStore()](std::function<void()> onSignedIn) -> QWidget* {
+                return new SignInForm(auth, std::move(onSignedIn));
+            });
     }
     return *m_onboardingWindow;
 }
@@ -477,6 +480,8 @@ std::optional<QString> AppCoordinator::billingSummary(const std::optional<Billin
 
 void AppCoordinator::prepareToQuit()
 {
+    // Quitting closes every window, which the card would take for the user leaving it.
+    m_onboardingWindow.reset();
     m_speech->stopSpeaking();
     if (!m_speech->isSpeaking())
         return;

@@ -108,7 +108,8 @@ public:
                                                  const QLocale& locale);
 
     // Stops read-aloud and waits a moment for the speech engine to settle: some engines crash
-    // when destroyed while they speak.
+    // when destroyed while they speak. A first-run card still open goes without counting as
+    // finished, so quitting does not skip onboarding next time.
     void prepareToQuit();
 
     bool isWaitingForAccessibility() const { return m_permissionTimer != nullptr; }

@@ -3,10 +3,12 @@
 #include "support/ChatCompletionEvents.h"
 
 #include "app/AppUIState.h"
+#include "app/OnboardingWindowController.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindowController.h"
 #include "settings/views/LoginWindowController.h"
 #include "settings/views/SettingsWindowController.h"
+#include "settings/views/SignInForm.h"
 #include "update/UpdateGentleReminders.h"
 #include "update/VersionHistoryWindowController.h"
 #include "panel/FloatingPanel.h"
@@ -113,6 +115,30 @@ TEST_F(AppCoordinatorTest, FirstLaunchShowsOnboardingAndKeepsTheDoubleShiftForIt
     EXPECT_TRUE(f.log.texts().contains(QStringLiteral("事件监听启动: true")));
     pressShiftTwice(f.platform.keys);
     EXPECT_TRUE(panelVisible(app));
+}
+
+TEST_F(AppCoordinatorTest, OnboardingSignInStepHoldsTheSignInForm)
+{
+    OnboardingWindowController& onboarding = f.coordinator().onboardingWindow();
+    onboarding.show([] {});
+    ASSERT_NE(onboarding.view(), nullptr);
+    onboarding.view()->advance();
+    ASSERT_EQ(onboarding.view()->step(), OnboardingView::Step::signIn);
+    SignInForm* form = onboarding.view()->findChild<SignInForm*>();
+    ASSERT_NE(form, nullptr) << "a signed-out user can sign in from the card";
+    EXPECT_TRUE(form->isVisibleTo(onboarding.window()));
+    onboarding.close();
+}
+
+TEST_F(AppCoordinatorTest, QuittingWhileOnboardingShowsLeavesItUnfinished)
+{
+    int finished = 0;
+    f.coordinator().onboardingWindow().show([&finished] { ++finished; });
+    f.coordinator().prepareToQuit();
+    // What the application's quit does before the event loop ends.
+    QApplication::closeAllWindows();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished, 0);
 }
 
 TEST_F(AppCoordinatorTest, PermissionPollRunsOneAtATimeAndStopsForGoodAfterTheGrant)
