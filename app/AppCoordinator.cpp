@@ -397,6 +397,7 @@ void AppCoordinator::captureOCR()
 void AppCoordinator::showScreenPermissionAlert()
 {
     QMessageBox alert;
+    alert.setWindowTitle(QStringLiteral("Quenza"));
     alert.setIcon(QMessageBox::Warning);
     alert.setText(tr("需要屏幕录制权限"));
     alert.setInformativeText(

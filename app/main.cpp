@@ -32,7 +32,6 @@ int main(int argc, char* argv[])
     preferXcb();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quenza"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quenza"));
     QApplication::setApplicationVersion(QStringLiteral(QUENZA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quenza"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -19,8 +19,9 @@ void ProminentButton::paintEvent(QPaintEvent*)
     QColor fill = PanelStyle::accent(palette());
     QColor text = palette().color(QPalette::HighlightedText);
     if (!isEnabled()) {
-        fill.setAlphaF(0.35f);
-        text.setAlphaF(0.7f);
+        // Grey rather than a faded accent, which reads as enabled on a dark background.
+        fill = PanelStyle::primary(palette(), 0.12);
+        text = PanelStyle::tertiary(palette());
     } else if (isDown()) {
         fill = fill.darker(115);
     }
