@@ -6,6 +6,7 @@
 #include "system/linux/PocketSphinxRecognizerProvider.h"
 #include "system/linux/TesseractTextRecognizer.h"
 
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,30 @@ void BM_RecognizeTwoLines(benchmark::State& state)
         benchmark::DoNotOptimize(ocr.recognize(image));
 }
 BENCHMARK(BM_RecognizeTwoLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A typical dragged region, 600×200; with a frame (argument 1) it is the same snippet dragged
+// 24 pixels too wide into a dark window border.
+void BM_RecognizeSnippet(benchmark::State& state)
+{
+    OCRService ocr(nullptr, std::make_shared<TesseractTextRecognizer>());
+    const QImage snippet =
+        textImage({QStringLiteral("日本語のテキスト"), QStringLiteral("Hello World")}, {600, 200});
+    QImage image = snippet;
+    if (state.range(0) != 0) {
+        image = QImage(snippet.size().grownBy(QMargins(24, 24, 24, 24)), QImage::Format_RGB32);
+        image.fill(QColor(40, 40, 40));
+        QPainter(&image).drawImage(24, 24, snippet);
+    }
+    ocr.recognize(image);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ocr.recognize(image));
+}
+BENCHMARK(BM_RecognizeSnippet)
+    ->ArgName("framed")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // Decodes the whole recording as fast as possible and waits for the final transcript.
 double decodeSeconds(SpeechRecognizer& recognizer, const AudioBuffer& samples)

@@ -8,8 +8,82 @@
 #include <tesseract/resultiterator.h>
 
 #include <array>
+#include <cstring>
 
 namespace quenza {
+
+namespace {
+
+constexpr int groundMargin = 20;
+
+using Histogram = std::array<qint64, 256>;
+
+int median(const Histogram& histogram, qint64 count)
+{
+    qint64 seen = 0;
+    for (int level = 0; level < 256; ++level) {
+        seen += histogram[static_cast<std::size_t>(level)];
+        if (seen > count / 2)
+            return level;
+    }
+    return 255;
+}
+
+int medianLevel(const QImage& gray)
+{
+    Histogram histogram{};
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x)
+            ++histogram[row[x]];
+    }
+    return median(histogram, static_cast<qint64>(gray.width()) * gray.height());
+}
+
+// One level along the whole line, give or take antialiasing: no text crosses it.
+bool isUniformLine(const QImage& gray, QPoint from, QPoint step, int length)
+{
+    Histogram histogram{};
+    QPoint at = from;
+    for (int i = 0; i < length; ++i, at += step)
+        ++histogram[gray.constScanLine(at.y())[at.x()]];
+    const int level = median(histogram, length);
+    constexpr int tolerance = 40;
+    qint64 near = 0;
+    for (int other = std::max(0, level - tolerance); other <= std::min(255, level + tolerance); ++other)
+        near += histogram[static_cast<std::size_t>(other)];
+    return (length - near) * 100 <= length;
+}
+
+// The region without the bands of one level along its edges: a window border, a toolbar edge
+// or the ground around the text. Inside a frame Tesseract often finds stray lines in the band,
+// or no text at all. Empty when the image holds nothing but such bands.
+QRect contentRect(const QImage& gray)
+{
+    QRect rect = gray.rect();
+    const auto rowUniform = [&](int y) {
+        return isUniformLine(gray, {rect.left(), y}, {1, 0}, rect.width());
+    };
+    const auto columnUniform = [&](int x) {
+        return isUniformLine(gray, {x, rect.top()}, {0, 1}, rect.height());
+    };
+    // A band on one side can hide one on the next (a thick left border runs through the top
+    // rows), so sides are trimmed again until none changes.
+    for (QRect before; rect != before && !rect.isEmpty();) {
+        before = rect;
+        while (!rect.isEmpty() && rowUniform(rect.top()))
+            rect.setTop(rect.top() + 1);
+        while (!rect.isEmpty() && rowUniform(rect.bottom()))
+            rect.setBottom(rect.bottom() - 1);
+        while (!rect.isEmpty() && columnUniform(rect.left()))
+            rect.setLeft(rect.left() + 1);
+        while (!rect.isEmpty() && columnUniform(rect.right()))
+            rect.setRight(rect.right() - 1);
+    }
+    return rect;
+}
+
+} // namespace
 
 TesseractTextRecognizer::TesseractTextRecognizer(QString dataPath) : m_dataPath(std::move(dataPath)) {}
 
@@ -39,26 +113,24 @@ QString TesseractTextRecognizer::tesseractLanguages(const QStringList& languages
 QImage TesseractTextRecognizer::prepared(const QImage& image)
 {
     QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const QRect content = contentRect(gray);
+    if (content.isEmpty())
+        return {};
+    gray = gray.copy(content);
     // The ground is what most pixels show: a dark median means light text on dark.
-    std::array<qint64, 256> histogram{};
-    for (int y = 0; y < gray.height(); ++y) {
-        const uchar* row = gray.constScanLine(y);
-        for (int x = 0; x < gray.width(); ++x)
-            ++histogram[row[x]];
-    }
-    const qint64 half = static_cast<qint64>(gray.width()) * gray.height() / 2;
-    qint64 seen = 0;
-    int median = 255;
-    for (int level = 0; level < 256; ++level) {
-        seen += histogram[static_cast<std::size_t>(level)];
-        if (seen > half) {
-            median = level;
-            break;
-        }
-    }
-    if (median < 128)
+    int ground = medianLevel(gray);
+    if (ground < 128) {
         gray.invertPixels();
-    return gray;
+        ground = 255 - ground;
+    }
+    // Tesseract finds text more reliably with some ground around it.
+    QImage padded(gray.width() + 2 * groundMargin, gray.height() + 2 * groundMargin,
+                  QImage::Format_Grayscale8);
+    padded.fill(QColor(ground, ground, ground));
+    for (int y = 0; y < gray.height(); ++y)
+        std::memcpy(padded.scanLine(y + groundMargin) + groundMargin, gray.constScanLine(y),
+                    static_cast<std::size_t>(gray.width()));
+    return padded;
 }
 
 QString TesseractTextRecognizer::withoutSpacesBetweenIdeographs(const QString& line)
@@ -99,6 +171,8 @@ QStringList TesseractTextRecognizer::recognizeLines(const QImage& image, const Q
     if (image.isNull())
         return {};
     const QImage gray = prepared(image);
+    if (gray.isNull())
+        return {};
     std::lock_guard lock(m_mutex);
     if (!ensureLoaded(tesseractLanguages(languages)))
         return {};

@@ -25,7 +25,8 @@ public:
 
     // Tesseract's language names ("jpn+chi_sim+chi_tra+eng") for BCP-47 tags.
     static QString tesseractLanguages(const QStringList& languages);
-    // Grayscale, with dark text on a light ground as Tesseract expects.
+    // Grayscale, cut to the text with a margin of its ground, dark text on a light ground as
+    // Tesseract expects. Null when the image shows no text.
     static QImage prepared(const QImage& image);
     // Tesseract spaces out Chinese and Japanese characters; the spaces between two of them go.
     static QString withoutSpacesBetweenIdeographs(const QString& line);
