@@ -178,6 +178,30 @@
         </message>
     </context>
     <context>
+        <name>quenza::AppCoordinator</name>
+        <message>
+            <source>需要屏幕录制权限</source>
+            <translation>Screen Recording Permission Required</translation>
+        </message>
+        <message>
+            <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
+            <translation>“Translate Screenshot” needs permission to record the screen. Turn on Quenza in System Settings → Privacy &amp; Security → Screen Recording, then restart the app.</translation>
+        </message>
+        <message>
+            <source>打开系统设置</source>
+            <translation>Open System Settings</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>免费档</source>
+            <extracomment>free plan</extracomment>
+            <translation>Free</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::DoubleShiftHint</name>
         <message>
             <source>Shift</source>
@@ -330,12 +354,12 @@
             <translation>Japanese voice</translation>
         </message>
         <message>
-            <source>更好的音质可在「系统设置 → 辅助功能 → 朗读内容」下载增强语音。</source>
-            <translation>For better quality, download enhanced voices in “System Settings → Accessibility → Spoken Content”.</translation>
-        </message>
-        <message>
             <source>自动（最佳）</source>
             <translation>Automatic (best)</translation>
+        </message>
+        <message>
+            <source>更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。</source>
+            <translation>For better quality, install more Japanese voices in “Package manager → speech-dispatcher voices”.</translation>
         </message>
     </context>
     <context>
@@ -979,6 +1003,61 @@
             <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
             <comment>voice needs dictation</comment>
             <translation>Voice input needs the system dictation turned on: System Settings ▸ Keyboard ▸ Dictation.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TrayMenu</name>
+        <message>
+            <source>⚠️ 未授予辅助功能权限，双击 Shift 不可用</source>
+            <translation>⚠️ Accessibility permission not granted; double Shift is unavailable</translation>
+        </message>
+        <message>
+            <source>打开系统设置授权…</source>
+            <translation>Open Settings to Grant Access…</translation>
+        </message>
+        <message>
+            <source>翻译面板</source>
+            <translation>Translation Panel</translation>
+        </message>
+        <message>
+            <source>截图翻译</source>
+            <translation>Translate Screenshot</translation>
+        </message>
+        <message>
+            <source>翻译历史…</source>
+            <translation>Translation History…</translation>
+        </message>
+        <message>
+            <source>设置…</source>
+            <translation>Settings…</translation>
+        </message>
+        <message>
+            <source>检查更新…</source>
+            <translation>Check for Updates…</translation>
+        </message>
+        <message>
+            <source>关于</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>版本历史…</source>
+            <translation>Version History…</translation>
+        </message>
+        <message>
+            <source>访问官网</source>
+            <translation>Visit Website</translation>
+        </message>
+        <message>
+            <source>登录…</source>
+            <translation>Sign In…</translation>
+        </message>
+        <message>
+            <source>登出</source>
+            <translation>Sign Out</translation>
+        </message>
+        <message>
+            <source>退出 Quenza</source>
+            <translation>Quit Quenza</translation>
         </message>
     </context>
     <context>

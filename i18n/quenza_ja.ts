@@ -178,6 +178,30 @@
         </message>
     </context>
     <context>
+        <name>quenza::AppCoordinator</name>
+        <message>
+            <source>需要屏幕录制权限</source>
+            <translation>画面収録の許可が必要です</translation>
+        </message>
+        <message>
+            <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
+            <translation>「スクリーンショット翻訳」には画面収録の許可が必要です。システム設定→プライバシーとセキュリティ→画面収録で Quenza をオンにしてから、App を再起動してください。</translation>
+        </message>
+        <message>
+            <source>打开系统设置</source>
+            <translation>システム設定を開く</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>免费档</source>
+            <extracomment>free plan</extracomment>
+            <translation>無料プラン</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::DoubleShiftHint</name>
         <message>
             <source>Shift</source>
@@ -330,12 +354,12 @@
             <translation>日本語の音声</translation>
         </message>
         <message>
-            <source>更好的音质可在「系统设置 → 辅助功能 → 朗读内容」下载增强语音。</source>
-            <translation>より高音質の音声は「システム設定 → アクセシビリティ → 読み上げコンテンツ」でダウンロードできます。</translation>
-        </message>
-        <message>
             <source>自动（最佳）</source>
             <translation>自動（最適）</translation>
+        </message>
+        <message>
+            <source>更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。</source>
+            <translation>より高音質の音声は「パッケージマネージャー → speech-dispatcher の音声」で日本語音声を追加インストールできます。</translation>
         </message>
     </context>
     <context>
@@ -979,6 +1003,61 @@
             <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
             <comment>voice needs dictation</comment>
             <translation>音声入力にはシステムの「音声入力」をオンにしてください：システム設定 ▸ キーボード ▸ 音声入力。</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TrayMenu</name>
+        <message>
+            <source>⚠️ 未授予辅助功能权限，双击 Shift 不可用</source>
+            <translation>⚠️ アクセシビリティの許可がないため、Shift の 2 回押しは使えません</translation>
+        </message>
+        <message>
+            <source>打开系统设置授权…</source>
+            <translation>設定を開いて許可…</translation>
+        </message>
+        <message>
+            <source>翻译面板</source>
+            <translation>翻訳パネル</translation>
+        </message>
+        <message>
+            <source>截图翻译</source>
+            <translation>スクリーンショット翻訳</translation>
+        </message>
+        <message>
+            <source>翻译历史…</source>
+            <translation>翻訳履歴…</translation>
+        </message>
+        <message>
+            <source>设置…</source>
+            <translation>設定…</translation>
+        </message>
+        <message>
+            <source>检查更新…</source>
+            <translation>アップデートを確認…</translation>
+        </message>
+        <message>
+            <source>关于</source>
+            <translation>情報</translation>
+        </message>
+        <message>
+            <source>版本历史…</source>
+            <translation>バージョン履歴…</translation>
+        </message>
+        <message>
+            <source>访问官网</source>
+            <translation>公式サイトへ</translation>
+        </message>
+        <message>
+            <source>登录…</source>
+            <translation>サインイン…</translation>
+        </message>
+        <message>
+            <source>登出</source>
+            <translation>サインアウト</translation>
+        </message>
+        <message>
+            <source>退出 Quenza</source>
+            <translation>Quenza を終了</translation>
         </message>
     </context>
     <context>

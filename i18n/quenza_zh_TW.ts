@@ -178,6 +178,30 @@
         </message>
     </context>
     <context>
+        <name>quenza::AppCoordinator</name>
+        <message>
+            <source>需要屏幕录制权限</source>
+            <translation>需要螢幕錄製權限</translation>
+        </message>
+        <message>
+            <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
+            <translation>「截圖翻譯」需要螢幕錄製權限。請在系統設定→隱私權與安全性→螢幕錄製中開啟 Quenza，然後重新啟動 App。</translation>
+        </message>
+        <message>
+            <source>打开系统设置</source>
+            <translation>打開系統設定</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>免费档</source>
+            <extracomment>free plan</extracomment>
+            <translation>免費方案</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::DoubleShiftHint</name>
         <message>
             <source>Shift</source>
@@ -330,12 +354,12 @@
             <translation>日語語音</translation>
         </message>
         <message>
-            <source>更好的音质可在「系统设置 → 辅助功能 → 朗读内容」下载增强语音。</source>
-            <translation>更好的音質可在「系統設定 → 輔助使用 → 朗讀內容」下載增強語音。</translation>
-        </message>
-        <message>
             <source>自动（最佳）</source>
             <translation>自動（最佳）</translation>
+        </message>
+        <message>
+            <source>更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。</source>
+            <translation>更好的音質可在「套件管理員 → speech-dispatcher 語音」安裝更多日語語音。</translation>
         </message>
     </context>
     <context>
@@ -979,6 +1003,61 @@
             <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
             <comment>voice needs dictation</comment>
             <translation>語音輸入需先開啟系統「聽寫」：系統設定 ▸ 鍵盤 ▸ 聽寫。</translation>
+        </message>
+    </context>
+    <context>
+        <name>quenza::TrayMenu</name>
+        <message>
+            <source>⚠️ 未授予辅助功能权限，双击 Shift 不可用</source>
+            <translation>⚠️ 未授予輔助使用權限，按兩下 Shift 無法使用</translation>
+        </message>
+        <message>
+            <source>打开系统设置授权…</source>
+            <translation>打開系統設定授權…</translation>
+        </message>
+        <message>
+            <source>翻译面板</source>
+            <translation>翻譯面板</translation>
+        </message>
+        <message>
+            <source>截图翻译</source>
+            <translation>截圖翻譯</translation>
+        </message>
+        <message>
+            <source>翻译历史…</source>
+            <translation>翻譯歷史…</translation>
+        </message>
+        <message>
+            <source>设置…</source>
+            <translation>設定…</translation>
+        </message>
+        <message>
+            <source>检查更新…</source>
+            <translation>檢查更新…</translation>
+        </message>
+        <message>
+            <source>关于</source>
+            <translation>關於</translation>
+        </message>
+        <message>
+            <source>版本历史…</source>
+            <translation>版本歷史…</translation>
+        </message>
+        <message>
+            <source>访问官网</source>
+            <translation>造訪官網</translation>
+        </message>
+        <message>
+            <source>登录…</source>
+            <translation>登入…</translation>
+        </message>
+        <message>
+            <source>登出</source>
+            <translation>登出</translation>
+        </message>
+        <message>
+            <source>退出 Quenza</source>
+            <translation>結束 Quenza</translation>
         </message>
     </context>
     <context>
