@@ -3,6 +3,7 @@
 #include "OnboardingFixture.h"
 
 #include "app/DoubleShiftHint.h"
+#include "support/GradientBackdrop.h"
 #include "support/TestTheme.h"
 
 #include <QDir>
@@ -21,22 +22,6 @@ using namespace quenza::test;
 using Step = OnboardingView::Step;
 
 namespace {
-
-// A desktop-like backdrop, so the card's translucency and corners show against something.
-class Backdrop : public QWidget {
-public:
-    explicit Backdrop(const QRect& area) : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(area); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, QColor(0x4a, 0x6f, 0xa5));
-        gradient.setColorAt(1, QColor(0xc0, 0x8a, 0x5b));
-        painter.fillRect(rect(), gradient);
-    }
-};
 
 class OnboardingScreenshotTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -68,7 +53,8 @@ protected:
         card.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&card.window()));
         if (!backdrop) {
-            backdrop = std::make_unique<Backdrop>(card.window().frameGeometry().adjusted(-80, -80, 80, 80));
+            backdrop = std::make_unique<GradientBackdrop>();
+            backdrop->setGeometry(card.window().frameGeometry().adjusted(-80, -80, 80, 80));
             backdrop->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop.get()));
             card.window().raise();
@@ -77,7 +63,7 @@ protected:
             card.view().advance();
     }
 
-    std::unique_ptr<Backdrop> backdrop;
+    std::unique_ptr<GradientBackdrop> backdrop;
 };
 
 TEST_P(OnboardingScreenshotTest, EachStep)
