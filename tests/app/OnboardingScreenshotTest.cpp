@@ -3,6 +3,7 @@
 #include "OnboardingFixture.h"
 
 #include "app/DoubleShiftHint.h"
+#include "support/Screenshots.h"
 #include "support/GradientBackdrop.h"
 #include "support/TestTheme.h"
 
@@ -34,14 +35,10 @@ protected:
         QTest::qWait(settleMs);
         CardWindow& window = card.window();
         ASSERT_TRUE(window.isVisible());
-        const QRect area = window.frameGeometry().adjusted(-24, -24, 24, 24);
-        const QPixmap shot =
-            QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        const QPixmap shot = grabScreenAround(window.frameGeometry());
         ASSERT_FALSE(shot.isNull());
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(folder);
         const QString file =
-            QStringLiteral("%1/onboarding-%2-%3.png").arg(folder, state, QString::fromUtf8(GetParam()));
+            screenshotPath(QStringLiteral("onboarding-%1-%2").arg(state, QString::fromUtf8(GetParam())));
         ASSERT_TRUE(shot.save(file)) << file.toStdString();
         // The rounded corner shows the backdrop, not a black square.
         const QColor corner = shot.toImage().pixelColor(24 + 1, 24 + 1);

@@ -8,6 +8,7 @@
 #include "panel/ResultArea.h"
 #include "panel/TranslationPanelView.h"
 #include "settings/AppEnvironment.h"
+#include "support/Screenshots.h"
 #include "support/ChatCompletionEvents.h"
 #include "support/FakeDesktopColorScheme.h"
 #include "support/FakeRelaunchCommand.h"
@@ -95,14 +96,10 @@ protected:
             shown |= popover->frameGeometry();
         if (QMenu* menu = controller->view()->languageMenu(); menu && menu->isVisible())
             shown |= menu->frameGeometry();
-        const QRect area = shown.adjusted(-24, -24, 24, 24);
-        const QPixmap shot =
-            QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        const QPixmap shot = grabScreenAround(shown);
         ASSERT_FALSE(shot.isNull());
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(folder);
         const QString file =
-            QStringLiteral("%1/panel-%2-%3.png").arg(folder, state, QString::fromUtf8(GetParam().name));
+            screenshotPath(QStringLiteral("panel-%1-%2").arg(state, QString::fromUtf8(GetParam().name)));
         ASSERT_TRUE(shot.save(file)) << file.toStdString();
         // The rounded corner shows the backdrop, not a black square.
         const QImage image = shot.toImage();

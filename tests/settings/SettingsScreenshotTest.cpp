@@ -1,6 +1,7 @@
 // Renders the sign-in window and each settings tab under the session's X server, in the light
 // and the dark theme, and saves them as PNG files in the build folder, to be looked at.
 #include "ViewsFixture.h"
+#include "support/Screenshots.h"
 #include "support/TestTheme.h"
 #include "settings/views/AccountSettingsTab.h"
 #include "settings/views/LoginView.h"
@@ -85,10 +86,8 @@ protected:
     void save(const QPixmap& shot, const QString& state)
     {
         ASSERT_FALSE(shot.isNull());
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(folder);
         const QString file =
-            QStringLiteral("%1/settings-%2-%3.png").arg(folder, state, QString::fromUtf8(GetParam().name));
+            screenshotPath(QStringLiteral("settings-%1-%2").arg(state, QString::fromUtf8(GetParam().name)));
         ASSERT_TRUE(shot.save(file)) << file.toStdString();
     }
 
@@ -96,9 +95,7 @@ protected:
     void saveLogin(LoginWindowController& login, const QString& state)
     {
         QTest::qWait(150);
-        const QRect area = login.window()->frameGeometry().adjusted(-24, -24, 24, 24);
-        save(QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()),
-             state);
+        save(grabScreenAround(login.window()->frameGeometry()), state);
     }
 
     void showLogin(LoginWindowController& login)

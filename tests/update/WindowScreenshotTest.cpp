@@ -5,6 +5,7 @@
 #include "history/HistoryStore.h"
 #include "history/HistoryView.h"
 #include "history/HistoryWindowController.h"
+#include "support/Screenshots.h"
 #include "support/FakeClipboard.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestTheme.h"
@@ -45,9 +46,7 @@ protected:
         QTest::qWait(150);
         const QPixmap shot = window.grab();
         ASSERT_FALSE(shot.isNull());
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(folder);
-        const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, state, QString::fromUtf8(GetParam()));
+        const QString file = screenshotPath(state + QLatin1Char('-') + QString::fromUtf8(GetParam()));
         ASSERT_TRUE(shot.save(file)) << file.toStdString();
     }
 
