@@ -3,7 +3,7 @@
 #include "app/AppPlatform.h"
 #include "app/AppUIState.h"
 #include "app/LazySpeechEngine.h"
-#include "app/OnboardingWindowController.h"
+#include "onboarding/OnboardingWindowController.h"
 #include "system/AccessibilityPermission.h"
 #include "core/TranslationEngine.h"
 #include "history/HistoryStore.h"

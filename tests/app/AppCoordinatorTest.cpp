@@ -3,7 +3,7 @@
 #include "support/ChatCompletionEvents.h"
 
 #include "app/AppUIState.h"
-#include "app/OnboardingWindowController.h"
+#include "onboarding/OnboardingWindowController.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindowController.h"
 #include "settings/views/LoginWindowController.h"

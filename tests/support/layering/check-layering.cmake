@@ -1,5 +1,5 @@
 # Checks the include directions of the product folders:
-#   core <- system <- ui <- settings, history, update <- panel <- app
+#   core <- system <- ui <- settings, history, update <- panel <- onboarding <- app
 # A folder includes headers of its own folder and of folders below it only; panel reaches history
 # only through the session's hooks; only app/ includes system/linux/ headers (it picks the
 # platform), and only system/linux/ includes platform headers.
@@ -10,7 +10,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(folders core system ui settings history update panel app)
+set(folders core system ui settings history update panel onboarding app)
 set(rank_core 0)
 set(rank_system 1)
 set(rank_ui 2)
@@ -18,7 +18,8 @@ set(rank_settings 3)
 set(rank_history 3)
 set(rank_update 3)
 set(rank_panel 4)
-set(rank_app 5)
+set(rank_onboarding 5)
+set(rank_app 6)
 # First path parts and bare names of the headers of X11, AT-SPI, libsecret, Tesseract,
 # PocketSphinx (with sphinxbase, which is included from its own folder) and systemd.
 set(platform_roots xcb X11 atspi libsecret tesseract pocketsphinx sphinxbase systemd)
@@ -82,7 +83,7 @@ if(DEFINED EXPECTED)
 elseif(violations)
   string(REPLACE ";" "\n  " found "${violations}")
   message(FATAL_ERROR "Includes against the layering (core <- system <- ui <- settings, history, "
-                      "update <- panel <- app; platform headers only in system/linux/, "
+                      "update <- panel <- onboarding <- app; platform headers only in system/linux/, "
                       "system/linux/ headers only in app/):\n  ${found}")
 else()
   message(STATUS "The layering holds in ${SOURCE_DIR}")

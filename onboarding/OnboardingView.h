@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DoubleShiftDetector.h"
-#include "app/DoubleShiftHint.h"
+#include "onboarding/DoubleShiftDetector.h"
+#include "onboarding/DoubleShiftHint.h"
 
 #include <QPointer>
 #include <QPropertyAnimation>

@@ -2,7 +2,7 @@
 // dark theme, and saves the screen around it as PNG files in the build folder, to be looked at.
 #include "OnboardingFixture.h"
 
-#include "app/DoubleShiftHint.h"
+#include "onboarding/DoubleShiftHint.h"
 #include "support/Screenshots.h"
 #include "support/GradientBackdrop.h"
 #include "support/TestTheme.h"

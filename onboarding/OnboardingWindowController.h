@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/OnboardingView.h"
+#include "onboarding/OnboardingView.h"
 #include "ui/CardWindow.h"
 
 #include <QObject>

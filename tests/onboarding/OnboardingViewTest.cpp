@@ -2,8 +2,8 @@
 // check, the ways out and the still hint.
 #include "OnboardingFixture.h"
 
-#include "app/DoubleShiftHint.h"
-#include "app/OnboardingPips.h"
+#include "onboarding/DoubleShiftHint.h"
+#include "onboarding/OnboardingPips.h"
 #include "support/TestTheme.h"
 #include "ui/HoverButton.h"
 #include "ui/PanelStyle.h"

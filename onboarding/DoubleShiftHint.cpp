@@ -1,4 +1,4 @@
-#include "app/DoubleShiftHint.h"
+#include "onboarding/DoubleShiftHint.h"
 
 #include "system/MotionPreference.h"
 #include "ui/PanelStyle.h"

@@ -1,4 +1,4 @@
-#include "app/OnboardingWindowController.h"
+#include "onboarding/OnboardingWindowController.h"
 
 #include "system/WindowCompositing.h"
 #include "ui/CardWindow.h"

@@ -1,7 +1,7 @@
-#include "app/OnboardingView.h"
+#include "onboarding/OnboardingView.h"
 
-#include "app/DoubleShiftHint.h"
-#include "app/OnboardingPips.h"
+#include "onboarding/DoubleShiftHint.h"
+#include "onboarding/OnboardingPips.h"
 #include "system/DelayScheduler.h"
 #include "settings/AuthStore.h"
 #include "system/AccessibilityPermission.h"

@@ -1,4 +1,4 @@
-#include "app/OnboardingPips.h"
+#include "onboarding/OnboardingPips.h"
 
 #include "ui/PanelStyle.h"
 

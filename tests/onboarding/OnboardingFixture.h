@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/OnboardingWindowController.h"
+#include "onboarding/OnboardingWindowController.h"
 #include "settings/AuthStore.h"
 #include "settings/KeychainStore.h"
 #include "settings/UserDefaults.h"

@@ -1,4 +1,4 @@
-#include "app/DoubleShiftDetector.h"
+#include "onboarding/DoubleShiftDetector.h"
 
 #include <QKeyEvent>
 

@@ -1,0 +1,2 @@
+#include "panel/UsesOnboarding.h"
+#include "onboarding/OnboardingView.h"
