@@ -3,6 +3,7 @@
 #include "history/HistoryView.h"
 
 #include "ui/StandardWindow.h"
+#include "ui/WindowPresenter.h"
 
 #include <QWidget>
 
@@ -21,8 +22,9 @@ void HistoryWindowController::show()
         m_view = new HistoryView(m_store, m_clipboard);
         //: translation history window title
         m_window = StandardWindow::make(tr("翻译历史"), QSize(520, 440), m_view);
+        WindowPresenter::centre(*m_window);
     }
-    StandardWindow::bringToFront(*m_window);
+    WindowPresenter::bringToFront(*m_window);
 }
 
 } // namespace quenza

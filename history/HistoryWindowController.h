@@ -12,9 +12,9 @@ class Clipboard;
 class HistoryStore;
 class HistoryView;
 
-// The history window: made at the first `show()` (520 × 440, centred, titled "翻译历史") and
-// kept for the controller's life; closing only hides it, so its size, position and search text
-// stay. Copies go to `clipboard`.
+// The history window: made at the first `show()` (520 × 440, centred on the screen under the
+// pointer, titled "翻译历史") and kept for the controller's life; closing only hides it, so its
+// size, position and search text stay. Copies go to `clipboard`.
 //
 //   HistoryWindowController history(store, clipboard);
 //   history.show(); // the menu's history item

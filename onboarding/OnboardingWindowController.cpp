@@ -2,11 +2,9 @@
 
 #include "system/WindowCompositing.h"
 #include "ui/CardWindow.h"
+#include "ui/WindowPresenter.h"
 
-#include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace quenza {
 
@@ -36,9 +34,7 @@ void OnboardingWindowController::show(std::function<void()> onFinish)
         makeWindow();
     m_window->setShapeMasked(!WindowCompositing::isActive());
     m_finishPending = true;
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowPresenter::bringToFront(*m_window);
 }
 
 void OnboardingWindowController::close()
@@ -55,14 +51,7 @@ void OnboardingWindowController::makeWindow()
     m_view = new OnboardingView(m_environment, [this] { close(); });
     m_window->setContentView(m_view);
     m_window->setFixedSize(OnboardingView::kSize);
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame(QPoint(), OnboardingView::kSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        m_window->move(frame.topLeft());
-    }
+    WindowPresenter::centre(*m_window);
 }
 
 bool OnboardingWindowController::eventFilter(QObject* watched, QEvent* event)

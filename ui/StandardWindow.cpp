@@ -1,7 +1,5 @@
 #include "ui/StandardWindow.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -17,19 +15,7 @@ std::unique_ptr<QWidget> make(const QString& title, QSize size, QWidget* content
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
     window->resize(size);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size);
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
     return window;
-}
-
-void bringToFront(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
 }
 
 } // namespace quenza::StandardWindow

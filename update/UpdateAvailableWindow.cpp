@@ -1,7 +1,7 @@
 #include "update/UpdateAvailableWindow.h"
 
 #include "ui/PanelStyle.h"
-#include "ui/StandardWindow.h"
+#include "ui/WindowPresenter.h"
 #include "update/ReleaseNotesWebView.h"
 
 #include <QCloseEvent>
@@ -101,7 +101,7 @@ void UpdateAvailableWindow::showUpdate(const AppcastEntry& update, const QString
     if (hasNotes)
         m_notes->setUrl(*update.notesURL);
     m_versionHistory->setVisible(offerVersionHistory);
-    StandardWindow::bringToFront(*this);
+    WindowPresenter::bringToFront(*this);
 }
 
 void UpdateAvailableWindow::closeEvent(QCloseEvent* event)

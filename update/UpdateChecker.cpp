@@ -1,6 +1,7 @@
 #include "update/UpdateChecker.h"
 
 #include "system/Log.h"
+#include "ui/WindowPresenter.h"
 #include "update/AppcastParser.h"
 #include "update/FeedReply.h"
 #include "update/ReleaseNotesWebView.h"
@@ -216,9 +217,7 @@ void UpdateChecker::showNotice(const QString& title, const QString& text, bool f
     m_notice->setIcon(failure ? QMessageBox::Warning : QMessageBox::Information);
     m_notice->setText(title);
     m_notice->setInformativeText(text);
-    m_notice->show();
-    m_notice->raise();
-    m_notice->activateWindow();
+    WindowPresenter::bringToFront(*m_notice);
 }
 
 } // namespace quenza

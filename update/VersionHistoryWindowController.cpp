@@ -3,6 +3,7 @@
 #include "update/VersionHistoryView.h"
 
 #include "ui/StandardWindow.h"
+#include "ui/WindowPresenter.h"
 
 #include <QWidget>
 
@@ -22,8 +23,9 @@ void VersionHistoryWindowController::show()
         m_view = new VersionHistoryView(m_network, m_feedUrl);
         //: version history window title
         m_window = StandardWindow::make(tr("版本历史"), QSize(600, 440), m_view);
+        WindowPresenter::centre(*m_window);
     }
-    StandardWindow::bringToFront(*m_window);
+    WindowPresenter::bringToFront(*m_window);
 }
 
 } // namespace quenza

@@ -12,7 +12,8 @@ namespace quenza {
 
 class VersionHistoryView;
 
-// The version history window: made at the first `show()` (600 × 440, centred, titled "版本历史")
+// The version history window: made at the first `show()` (600 × 440, centred on the screen under
+// the pointer, titled "版本历史")
 // and kept for the controller's life; closing only hides it. Each time it appears it downloads
 // `feedUrl` again through `network`.
 //

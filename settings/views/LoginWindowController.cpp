@@ -3,7 +3,7 @@
 #include "settings/views/LoginView.h"
 #include "settings/views/LoginWindow.h"
 #include "system/WindowCompositing.h"
-#include "ui/ScreenPlacement.h"
+#include "ui/WindowPresenter.h"
 
 #include <QPointer>
 
@@ -27,16 +27,14 @@ void LoginWindowController::makeWindow()
     // A compositing manager draws the card's antialiased rounded edge itself.
     m_window->setShapeMasked(!WindowCompositing::isActive());
 
-    ScreenPlacement::centre(*m_window);
+    WindowPresenter::centre(*m_window);
 }
 
 void LoginWindowController::show()
 {
     if (!m_window)
         makeWindow();
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowPresenter::bringToFront(*m_window);
 }
 
 void LoginWindowController::close()

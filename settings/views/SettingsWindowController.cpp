@@ -1,6 +1,6 @@
 #include "settings/views/SettingsWindowController.h"
 
-#include "ui/ScreenPlacement.h"
+#include "ui/WindowPresenter.h"
 
 #include <QVBoxLayout>
 
@@ -29,16 +29,14 @@ void SettingsWindowController::makeWindow()
     layout->addWidget(m_view);
     m_window->setFixedSize(SettingsView::kSize);
 
-    ScreenPlacement::centre(*m_window);
+    WindowPresenter::centre(*m_window);
 }
 
 void SettingsWindowController::show()
 {
     if (!m_window)
         makeWindow();
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowPresenter::bringToFront(*m_window);
 }
 
 bool SettingsWindowController::isVisible() const

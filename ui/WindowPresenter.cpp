@@ -1,11 +1,11 @@
-#include "ui/ScreenPlacement.h"
+#include "ui/WindowPresenter.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-namespace quenza::ScreenPlacement {
+namespace quenza::WindowPresenter {
 
 void centre(QWidget& window)
 {
@@ -19,4 +19,11 @@ void centre(QWidget& window)
     window.move(frame.topLeft());
 }
 
-} // namespace quenza::ScreenPlacement
+void bringToFront(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace quenza::WindowPresenter
