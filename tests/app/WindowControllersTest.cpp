@@ -32,48 +32,35 @@ public:
     virtual QWidget* window() = 0;
 };
 
-class SettingsWindowCase : public ControlledWindow {
+// A case whose `controller` member shows the window.
+template <typename Case> class ControllerCase : public ControlledWindow {
 public:
-    void show() override { m_controller.show(); }
-    QWidget* window() override { return m_controller.window(); }
-
-private:
-    test::ViewsFixture m_fixture;
-    SettingsWindowController m_controller{m_fixture.stores(), m_fixture.desktop()};
+    void show() override { static_cast<Case*>(this)->controller.show(); }
+    QWidget* window() override { return static_cast<Case*>(this)->controller.window(); }
 };
 
-class LoginWindowCase : public ControlledWindow {
-public:
-    void show() override { m_controller.show(); }
-    QWidget* window() override { return m_controller.window(); }
-
-private:
-    test::ViewsFixture m_fixture;
-    LoginWindowController m_controller{*m_fixture.auth};
+struct SettingsWindowCase : ControllerCase<SettingsWindowCase> {
+    test::ViewsFixture fixture;
+    SettingsWindowController controller{fixture.stores(), fixture.desktop()};
 };
 
-class HistoryWindowCase : public ControlledWindow {
-public:
-    void show() override { m_controller.show(); }
-    QWidget* window() override { return m_controller.window(); }
-
-private:
-    QTemporaryDir m_dir;
-    HistoryStore m_store{[] { return true; }, m_dir.filePath(QStringLiteral("history.sqlite"))};
-    test::FakeClipboard m_clipboard;
-    HistoryWindowController m_controller{m_store, m_clipboard};
+struct LoginWindowCase : ControllerCase<LoginWindowCase> {
+    test::ViewsFixture fixture;
+    LoginWindowController controller{*fixture.auth};
 };
 
-class VersionHistoryWindowCase : public ControlledWindow {
-public:
-    void show() override { m_controller.show(); }
-    QWidget* window() override { return m_controller.window(); }
+struct HistoryWindowCase : ControllerCase<HistoryWindowCase> {
+    QTemporaryDir dir;
+    HistoryStore store{[] { return true; }, dir.filePath(QStringLiteral("history.sqlite"))};
+    test::FakeClipboard clipboard;
+    HistoryWindowController controller{store, clipboard};
+};
 
-private:
-    QNetworkAccessManager m_network;
+struct VersionHistoryWindowCase : ControllerCase<VersionHistoryWindowCase> {
+    QNetworkAccessManager network;
     // Nothing listens there: the view shows its error, which does not matter here.
-    VersionHistoryWindowController m_controller{m_network,
-                                                QUrl(QStringLiteral("http://127.0.0.1:9/appcast.xml"))};
+    VersionHistoryWindowController controller{network,
+                                              QUrl(QStringLiteral("http://127.0.0.1:9/appcast.xml"))};
 };
 
 class OnboardingWindowCase : public ControlledWindow {
