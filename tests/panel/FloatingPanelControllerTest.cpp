@@ -3,6 +3,7 @@
 #include "panel/FloatingPanel.h"
 #include "panel/PanelFooter.h"
 #include "panel/TranslationPanelView.h"
+#include "support/FakeWindowSystem.h"
 #include "support/LocalHttpServer.h"
 #include "ui/HoverButton.h"
 #include "ui/PanelPopover.h"
@@ -38,7 +39,7 @@ protected:
             FloatingPanelController::Environment environment;
             environment.pointerPosition = [this] { return pointer; };
             environment.returnFocus = [this] { ++focusReturns; };
-            m_controller = std::make_unique<FloatingPanelController>(f.session, f.settings, environment);
+            m_controller = std::make_unique<FloatingPanelController>(f.session, f.settings, windows.ports(), environment);
         }
         return *m_controller;
     }
@@ -47,6 +48,7 @@ protected:
 
     LocalHttpServer server;
     SessionFixture f;
+    FakeWindowSystem windows;
     QPointF pointer{200, 150};
     int focusReturns = 0;
     QRectF screen;
