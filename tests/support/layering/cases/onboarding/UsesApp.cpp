@@ -1,0 +1,3 @@
+#include "onboarding/UsesApp.h"
+#include "panel/FloatingPanel.h"
+#include "app/AppCoordinator.h"
