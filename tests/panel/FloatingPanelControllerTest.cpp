@@ -133,6 +133,29 @@ TEST_F(FloatingPanelControllerTest, AViewReplacedWithItsBackgroundPopoverOpenGoe
     EXPECT_FALSE(controller().view()->showContext());
 }
 
+// The panel and its popovers ask the window system they were handed: cut to their rounded shape
+// only without a compositing manager; the panel is hinted onto every desktop before it maps.
+TEST_F(FloatingPanelControllerTest, ThePanelAndItsPopoversFollowTheWindowSystemTheyWereHanded)
+{
+    f.session.prepareManualInput(false, std::nullopt);
+    for (const bool compositing : {false, true}) {
+        FakeWindowSystem system;
+        system.compositing = compositing;
+        FloatingPanelController panelController(f.session, f.settings, system.ports());
+        panelController.show(PanelMode::compose, QRectF(100, 100, 10, 10));
+        EXPECT_EQ(panelController.panel()->isShapeMasked(), !compositing);
+        ASSERT_EQ(system.hinted.size(), 1);
+        EXPECT_EQ(system.hinted[0].window, panelController.panel()->windowHandle());
+        EXPECT_TRUE(system.hinted[0].allDesktops);
+
+        panelController.view()->setShowContext(true);
+        PanelPopover* popover = panelController.view()->contextPopover();
+        ASSERT_TRUE(popover->isVisible());
+        EXPECT_EQ(popover->mask().isEmpty(), compositing);
+        panelController.hide();
+    }
+}
+
 TEST_F(FloatingPanelControllerTest, TheWindowFollowsTheContentHeightOnALaterTurn)
 {
     controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
