@@ -97,7 +97,8 @@ FloatingPanelController& AppCoordinator::panelController()
         FloatingPanelController::Environment environment;
         // The panel hands the keyboard back to the user's program when it hides.
         environment.returnFocus = [&focus = m_platform.desktop().focus] { focus.returnFocusFromThisApplication(); };
-        m_panelController = std::make_unique<FloatingPanelController>(viewModel(), *m_settings, std::move(environment));
+        m_panelController = std::make_unique<FloatingPanelController>(viewModel(), *m_settings,
+                                                                      m_platform.windowSystem(), std::move(environment));
     }
     return *m_panelController;
 }
@@ -127,7 +128,7 @@ OnboardingWindowController& AppCoordinator::onboardingWindow()
     if (!m_onboardingWindow) {
         m_onboardingWindow = std::make_unique<OnboardingWindowController>(
             authStore(), m_platform.accessibilityPermission(), m_platform.motion(), *m_scheduler,
-            [&auth = authStore()](std::function<void()> onSignedIn) -> QWidget* {
+            m_platform.windowSystem(), [&auth = authStore()](std::function<void()> onSignedIn) -> QWidget* {
                 return new SignInForm(auth, std::move(onSignedIn));
             });
     }
@@ -155,7 +156,7 @@ SettingsWindowController& AppCoordinator::settingsWindow()
 LoginWindowController& AppCoordinator::loginWindow()
 {
     if (!m_loginWindow)
-        m_loginWindow = std::make_unique<LoginWindowController>(authStore());
+        m_loginWindow = std::make_unique<LoginWindowController>(authStore(), m_platform.windowSystem());
     return *m_loginWindow;
 }
 

@@ -2,6 +2,7 @@
 
 #include "settings/UrlOpener.h"
 #include "system/DesktopPorts.h"
+#include "system/WindowSystem.h"
 
 #include <memory>
 
@@ -44,6 +45,8 @@ public:
     virtual void openScreenRecordingSettings() = 0;
 
     virtual UrlOpener urlOpener() = 0;
+    // For the card windows, the panel and its popovers; it lives as long as the platform.
+    virtual WindowSystem windowSystem() = 0;
 
     // For the application environment and the settings window's desktop actions.
     virtual DesktopColorScheme& colorScheme() = 0;

@@ -1,16 +1,12 @@
 #include "app/LinuxAppPlatform.h"
 
-#include "system/PermissionsManager.h"
 #include "system/SpeechInputService.h"
 #include "system/linux/DesktopAccessibilityPermission.h"
 #include "system/linux/DesktopScreenCapture.h"
 #include "system/linux/LinuxDesktop.h"
 #include "system/linux/LinuxDictationPermissions.h"
 #include "system/linux/PocketSphinxRecognizerProvider.h"
-#include "system/linux/PortalColorScheme.h"
 #include "system/linux/PortalMotionPreference.h"
-#include "system/linux/ShellRelaunchCommand.h"
-#include "system/linux/XdgAutostartEntry.h"
 #include "system/linux/QtMicrophoneInput.h"
 #include "system/linux/QtSpeechEngine.h"
 #include "system/linux/TesseractTextRecognizer.h"
@@ -19,9 +15,7 @@ namespace quenza {
 
 LinuxAppPlatform::LinuxAppPlatform()
     : m_desktop(std::make_unique<LinuxDesktop>()),
-      m_accessibility(std::make_unique<DesktopAccessibilityPermission>()),
-      m_colorScheme(std::make_unique<PortalColorScheme>()), m_relaunch(std::make_unique<ShellRelaunchCommand>()),
-      m_autostart(std::make_unique<XdgAutostartEntry>())
+      m_accessibility(std::make_unique<DesktopAccessibilityPermission>())
 {
 }
 
@@ -86,7 +80,7 @@ void LinuxAppPlatform::requestScreenCapture() {}
 
 void LinuxAppPlatform::openScreenRecordingSettings()
 {
-    PermissionsManager::openScreenRecordingSettings();
+    // Reading the screen needs no permission on X11, and the portal asks by itself on Wayland.
 }
 
 UrlOpener LinuxAppPlatform::urlOpener()
@@ -94,19 +88,29 @@ UrlOpener LinuxAppPlatform::urlOpener()
     return desktopUrlOpener();
 }
 
+WindowSystem LinuxAppPlatform::windowSystem()
+{
+    return m_desktop->windowSystem();
+}
+
 DesktopColorScheme& LinuxAppPlatform::colorScheme()
 {
-    return *m_colorScheme;
+    return m_desktop->colorScheme();
 }
 
 RelaunchCommand& LinuxAppPlatform::relaunchCommand()
 {
-    return *m_relaunch;
+    return m_desktop->relaunchCommand();
 }
 
 LaunchAtLogin& LinuxAppPlatform::launchAtLogin()
 {
-    return *m_autostart;
+    return m_desktop->launchAtLogin();
+}
+
+SecretStore& LinuxAppPlatform::secretStore()
+{
+    return m_desktop->secretStore();
 }
 
 } // namespace quenza

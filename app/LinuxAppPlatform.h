@@ -8,13 +8,12 @@ namespace quenza {
 
 class DesktopAccessibilityPermission;
 class LinuxDesktop;
-class PortalColorScheme;
 class PortalMotionPreference;
-class ShellRelaunchCommand;
-class XdgAutostartEntry;
+class SecretStore;
 
 // The Linux desktop's adapters: xcb, AT-SPI, Qt TextToSpeech, PocketSphinx, Tesseract and the
-// screenshot overlay or portal. Heavy engines load on first use, not here.
+// screenshot overlay or portal. The desktop's adapters are the ones `LinuxDesktop` makes. Heavy
+// engines load on first use, not here.
 class LinuxAppPlatform final : public AppPlatform {
 public:
     LinuxAppPlatform();
@@ -37,18 +36,19 @@ public:
     void openScreenRecordingSettings() override;
 
     UrlOpener urlOpener() override;
+    WindowSystem windowSystem() override;
 
     DesktopColorScheme& colorScheme() override;
     RelaunchCommand& relaunchCommand() override;
     LaunchAtLogin& launchAtLogin() override;
 
+    // The desktop's secret store, for the keychain items.
+    SecretStore& secretStore();
+
 private:
     std::unique_ptr<LinuxDesktop> m_desktop;
     std::unique_ptr<DesktopAccessibilityPermission> m_accessibility;
     std::unique_ptr<PortalMotionPreference> m_motion;
-    std::unique_ptr<PortalColorScheme> m_colorScheme;
-    std::unique_ptr<ShellRelaunchCommand> m_relaunch;
-    std::unique_ptr<XdgAutostartEntry> m_autostart;
 };
 
 } // namespace quenza

@@ -2,7 +2,7 @@
 
 #include "app/InstanceCommand.h"
 #include "system/Log.h"
-#include "system/PeerCredentials.h"
+#include "system/linux/PeerCredentials.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,10 +5,11 @@
 #include "app/SingleInstance.h"
 #include "core/ServiceUrl.h"
 #include "i18n/Translations.h"
+#include "settings/KeychainStore.h"
 #include "settings/UserDefaults.h"
 #include "system/Log.h"
-#include "system/TerminationRequests.h"
 #include "system/linux/JournalLogWriter.h"
+#include "system/linux/TerminationRequests.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
 
     QNetworkAccessManager network;
     LinuxAppPlatform platform;
+    KeychainStore::setBackend(platform.secretStore());
     AppCoordinator::Options options;
     options.cloudBaseURL = ServiceUrl::cloudBase();
     options.updateFeedURL = ServiceUrl::updateFeed();

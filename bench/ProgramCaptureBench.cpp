@@ -2,8 +2,8 @@
 // wait (the time after its first accessibility question). Needs the desktop test session and
 // the programs of scripts/install-deps.
 #include "system/AccessibilityPort.h"
-#include "system/PermissionsManager.h"
 #include "system/SelectionService.h"
+#include "system/linux/DesktopAccessibilityPermission.h"
 #include "system/linux/LinuxDesktop.h"
 
 #include "support/DesktopProgram.h"
@@ -71,7 +71,7 @@ void measure(benchmark::State& state, const char* program, const std::function<b
         state.SkipWithError("the program is not installed (scripts/install-deps)");
         return;
     }
-    PermissionsManager::requestAccessibilityTrust();
+    DesktopAccessibilityPermission().requestTrust();
     LinuxDesktop desktop;
     const DesktopPorts real = desktop.ports();
     NotingAccessibility accessibility(real.accessibility);

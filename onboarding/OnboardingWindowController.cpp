@@ -10,10 +10,12 @@ namespace quenza {
 
 OnboardingWindowController::OnboardingWindowController(AuthStore& auth, AccessibilityPermission& permissions,
                                                        MotionPreference& motion, DelayScheduler& scheduler,
+                                                       WindowSystem windows,
                                                        OnboardingView::SignInFormFactory signInForm,
                                                        DoubleShiftDetector::Clock clock, QObject* parent)
     : QObject(parent), m_environment{auth,      permissions,           motion,
-                                     scheduler, std::move(signInForm), std::move(clock)}
+                                     scheduler, std::move(signInForm), std::move(clock)},
+      m_windows(windows)
 {
 }
 
@@ -32,7 +34,7 @@ void OnboardingWindowController::show(std::function<void()> onFinish)
     m_onFinish = std::move(onFinish);
     if (!m_window)
         makeWindow();
-    m_window->setShapeMasked(!WindowCompositing::isActive());
+    m_window->setShapeMasked(!m_windows.compositing.isActive());
     m_finishPending = true;
     WindowPresenter::bringToFront(*m_window);
 }
@@ -45,7 +47,7 @@ void OnboardingWindowController::close()
 
 void OnboardingWindowController::makeWindow()
 {
-    m_window = new CardWindow(OnboardingView::kCornerRadius);
+    m_window = new CardWindow(OnboardingView::kCornerRadius, m_windows.hints);
     m_window->installEventFilter(this);
     m_window->onCancel = [this] { close(); };
     m_view = new OnboardingView(m_environment, [this] { close(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "onboarding/OnboardingView.h"
+#include "system/WindowSystem.h"
 #include "ui/CardWindow.h"
 
 #include <QObject>
@@ -17,10 +18,11 @@ class OnboardingWindowController : public QObject {
     Q_OBJECT
 public:
     // `permissions` is the accessibility permission the card waits for, `motion` the desktop's
-    // animation preference, `scheduler` the clock of the trust check, `signInForm` makes the
+    // animation preference, `scheduler` the clock of the trust check, `windows` the desktop's
+    // window system the card shows on, `signInForm` makes the
     // form of the sign-in step; `clock` times the double Shift (the monotonic clock if empty).
     OnboardingWindowController(AuthStore& auth, AccessibilityPermission& permissions,
-                               MotionPreference& motion, DelayScheduler& scheduler,
+                               MotionPreference& motion, DelayScheduler& scheduler, WindowSystem windows,
                                OnboardingView::SignInFormFactory signInForm,
                                DoubleShiftDetector::Clock clock = {}, QObject* parent = nullptr);
     ~OnboardingWindowController() override;
@@ -41,6 +43,7 @@ private:
     void makeWindow();
 
     OnboardingView::Environment m_environment;
+    WindowSystem m_windows;
     std::function<void()> m_onFinish;
     bool m_finishPending = false;
     QPointer<CardWindow> m_window;

@@ -2,8 +2,8 @@
 
 namespace quenza {
 
-FloatingPanel::FloatingPanel(QWidget* parent)
-    : CardWindow(PanelStyle::kPanelCornerRadius, parent)
+FloatingPanel::FloatingPanel(WindowHints& hints, QWidget* parent)
+    : CardWindow(PanelStyle::kPanelCornerRadius, hints, parent)
 {
     // It floats above whatever desktop the user is on, pinned or not.
     setOnAllDesktops(true);

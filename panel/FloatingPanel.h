@@ -10,7 +10,7 @@ namespace quenza {
 class FloatingPanel : public CardWindow {
     Q_OBJECT
 public:
-    explicit FloatingPanel(QWidget* parent = nullptr);
+    explicit FloatingPanel(WindowHints& hints, QWidget* parent = nullptr);
 };
 
 } // namespace quenza

@@ -30,7 +30,6 @@ FloatingPanelController::Environment defaultEnvironment()
 {
     return {
         .pointerPosition = [] { return QPointF(QCursor::pos()); },
-        .compositing = [] { return WindowCompositing::isActive(); },
         .returnFocus = [] {},
     };
 }
@@ -38,20 +37,19 @@ FloatingPanelController::Environment defaultEnvironment()
 } // namespace
 
 FloatingPanelController::FloatingPanelController(TranslationViewModel& viewModel, SettingsStore& settings,
-                                                 QObject* parent)
-    : FloatingPanelController(viewModel, settings, defaultEnvironment(), parent)
+                                                 WindowSystem windows, QObject* parent)
+    : FloatingPanelController(viewModel, settings, windows, defaultEnvironment(), parent)
 {
 }
 
 FloatingPanelController::FloatingPanelController(TranslationViewModel& viewModel, SettingsStore& settings,
-                                                 Environment environment, QObject* parent)
-    : QObject(parent), m_viewModel(viewModel), m_settings(settings), m_environment(std::move(environment))
+                                                 WindowSystem windows, Environment environment, QObject* parent)
+    : QObject(parent), m_viewModel(viewModel), m_settings(settings), m_windows(windows),
+      m_environment(std::move(environment))
 {
     const Environment defaults = defaultEnvironment();
     if (!m_environment.pointerPosition)
         m_environment.pointerPosition = defaults.pointerPosition;
-    if (!m_environment.compositing)
-        m_environment.compositing = defaults.compositing;
     if (!m_environment.returnFocus)
         m_environment.returnFocus = defaults.returnFocus;
 }
@@ -65,11 +63,11 @@ TranslationPanelView* FloatingPanelController::view() const
 
 void FloatingPanelController::makePanel()
 {
-    m_panel = std::make_unique<FloatingPanel>();
+    m_panel = std::make_unique<FloatingPanel>(m_windows.hints);
     m_panel->resize(PanelStyle::kPanelWidth, 220);
     // The window's height is the controller's to choose, not the content's minimum.
     m_panel->layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    m_panel->setShapeMasked(!m_environment.compositing());
+    m_panel->setShapeMasked(!m_windows.compositing.isActive());
     QPointer<FloatingPanelController> self(this);
     m_panel->onCancel = [self] {
         if (self)
@@ -106,7 +104,7 @@ void FloatingPanelController::show(PanelMode mode, const std::optional<QRectF>& 
                     self->runReplyRoad();
             },
     };
-    auto* view = new TranslationPanelView(m_viewModel, std::move(callbacks));
+    auto* view = new TranslationPanelView(m_viewModel, m_windows.compositing, std::move(callbacks));
     *current = view;
     m_panel->setContentView(view);
     m_panel->resize(PanelStyle::kPanelWidth, mode == PanelMode::selection ? kSelectionHeight : kComposeHeight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panel/PanelMode.h"
+#include "system/WindowSystem.h"
 
 #include <QObject>
 #include <QPointF>
@@ -30,17 +31,16 @@ public:
     // The desktop facts the controller asks for; the defaults ask Qt.
     struct Environment {
         std::function<QPointF()> pointerPosition;
-        // Whether a compositing manager draws translucent windows; without one the panel is cut
-        // to its rounded shape.
-        std::function<bool()> compositing;
         // Gives the keyboard back to the window that had it before the panel showed.
         std::function<void()> returnFocus;
     };
 
-    FloatingPanelController(TranslationViewModel& viewModel, SettingsStore& settings,
+    // Without a compositing manager in `windows` the panel and its popovers are cut to their
+    // rounded shape.
+    FloatingPanelController(TranslationViewModel& viewModel, SettingsStore& settings, WindowSystem windows,
                             QObject* parent = nullptr);
-    FloatingPanelController(TranslationViewModel& viewModel, SettingsStore& settings, Environment environment,
-                            QObject* parent = nullptr);
+    FloatingPanelController(TranslationViewModel& viewModel, SettingsStore& settings, WindowSystem windows,
+                            Environment environment, QObject* parent = nullptr);
     ~FloatingPanelController() override;
 
     // `near` is the selection's or focused field's screen rectangle (top-left origin), if known.
@@ -68,6 +68,7 @@ private:
 
     TranslationViewModel& m_viewModel;
     SettingsStore& m_settings;
+    WindowSystem m_windows;
     Environment m_environment;
     std::unique_ptr<FloatingPanel> m_panel;
     std::optional<QPointF> m_anchorTopLeft;

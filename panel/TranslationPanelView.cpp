@@ -69,9 +69,9 @@ HoverButton* headerButton(PanelSymbol symbol, QWidget* parent)
 
 } // namespace
 
-TranslationPanelView::TranslationPanelView(TranslationViewModel& viewModel, Callbacks callbacks,
-                                           QWidget* parent)
-    : QWidget(parent), m_viewModel(viewModel), m_callbacks(std::move(callbacks))
+TranslationPanelView::TranslationPanelView(TranslationViewModel& viewModel, const WindowCompositing& compositing,
+                                           Callbacks callbacks, QWidget* parent)
+    : QWidget(parent), m_viewModel(viewModel), m_compositing(compositing), m_callbacks(std::move(callbacks))
 {
     setFixedWidth(PanelStyle::kPanelWidth);
     // Dragging any empty spot of the panel moves the window.
@@ -228,7 +228,7 @@ void TranslationPanelView::buildComposeInput(QBoxLayout* column)
 
 void TranslationPanelView::buildContextPopover()
 {
-    m_contextPopover = new PanelPopover(m_contextButton);
+    m_contextPopover = new PanelPopover(m_contextButton, m_compositing);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(12, 12, 12, 12);
@@ -484,7 +484,7 @@ void TranslationPanelView::setShowFeedback(bool show)
     }
     // A new form on every opening: the first reason and an empty comment.
     delete m_feedbackPopover;
-    m_feedbackPopover = new PanelPopover(m_footer->reportButton());
+    m_feedbackPopover = new PanelPopover(m_footer->reportButton(), m_compositing);
     m_feedbackPopover->setHangsBelowWindow(true);
     m_feedbackForm = new FeedbackForm(m_viewModel, [this] { setShowFeedback(false); });
     m_feedbackPopover->setContent(m_feedbackForm);

@@ -22,6 +22,7 @@ class PanelPopover;
 class PanelSpinner;
 class ResultArea;
 class TranslationViewModel;
+class WindowCompositing;
 
 // The content of the floating panel for one show: the header with the language pair and the
 // panel's buttons, the input rows in compose and reply mode, and the result section. It is
@@ -35,7 +36,9 @@ public:
         std::function<void()> onReply;
     };
 
-    TranslationPanelView(TranslationViewModel& viewModel, Callbacks callbacks, QWidget* parent = nullptr);
+    // `compositing` decides whether the popovers cut themselves to their rounded shape.
+    TranslationPanelView(TranslationViewModel& viewModel, const WindowCompositing& compositing, Callbacks callbacks,
+                         QWidget* parent = nullptr);
     ~TranslationPanelView() override;
 
     bool hasResultContent() const;
@@ -98,6 +101,7 @@ private:
     void reportHeight();
 
     TranslationViewModel& m_viewModel;
+    const WindowCompositing& m_compositing;
     Callbacks m_callbacks;
     bool m_showContext = false;
     bool m_showFeedback = false;

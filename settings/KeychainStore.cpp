@@ -6,9 +6,25 @@ namespace quenza::KeychainStore {
 
 namespace {
 
+// Until the program hands in the desktop's store, no secret can be kept.
+class UnreachableSecretStore final : public SecretStore {
+public:
+    std::expected<QByteArray, Failure> read(const QString&, const QString&) override { return failed(); }
+    std::expected<void, Failure> update(const QString&, const QString&, const QByteArray&) override
+    {
+        return failed();
+    }
+    std::expected<void, Failure> add(const QString&, const QString&, const QByteArray&) override { return failed(); }
+    std::expected<void, Failure> remove(const QString&, const QString&) override { return failed(); }
+
+private:
+    static std::unexpected<Failure> failed() { return std::unexpected(Failure::failed); }
+};
+
 SecretStore*& current()
 {
-    static SecretStore* store = &SecretStore::platform();
+    static UnreachableSecretStore unreachable;
+    static SecretStore* store = &unreachable;
     return store;
 }
 

@@ -24,7 +24,8 @@ std::expected<QString, SecretStore::Failure> lookup(const QString& item);
 // Stores a non-empty text; none or the empty text deletes the item.
 void write(const QString& item, const std::optional<QString>& value);
 
-// The store behind both calls; the platform's unless replaced. Returns the previous one.
+// The store behind these calls, which the program hands in at start; until then every call fails.
+// setBackend returns the previous one.
 SecretStore& backend();
 SecretStore& setBackend(SecretStore& store);
 

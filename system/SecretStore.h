@@ -21,9 +21,6 @@ public:
     virtual std::expected<void, Failure> add(const QString& service, const QString& account,
                                              const QByteArray& data) = 0;
     virtual std::expected<void, Failure> remove(const QString& service, const QString& account) = 0;
-
-    // The desktop's own secret store, made on first use and kept for the life of the process.
-    static SecretStore& platform();
 };
 
 } // namespace quenza

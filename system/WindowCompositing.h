@@ -1,9 +1,14 @@
 #pragma once
 
-namespace quenza::WindowCompositing {
+namespace quenza {
 
 // Whether a compositing manager draws translucent windows on this display. Without one, the
 // transparent parts of a window show black, so shaped windows cut themselves with a mask.
-bool isActive();
+class WindowCompositing {
+public:
+    virtual ~WindowCompositing() = default;
 
-} // namespace quenza::WindowCompositing
+    virtual bool isActive() const = 0;
+};
+
+} // namespace quenza

@@ -9,9 +9,10 @@
 
 namespace quenza {
 
-CardWindow::CardWindow(qreal cornerRadius, QWidget* parent)
+CardWindow::CardWindow(qreal cornerRadius, WindowHints& hints, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_cornerRadius(cornerRadius)
+    , m_hints(hints)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -68,7 +69,7 @@ void CardWindow::showEvent(QShowEvent* event)
 {
     // The show event comes before the window is mapped, while the hints still count.
     if (QWindow* window = windowHandle(); window && !event->spontaneous())
-        WindowHints::setBeforeMapping(*window, m_onAllDesktops);
+        m_hints.setBeforeMapping(*window, m_onAllDesktops);
     QWidget::showEvent(event);
 }
 

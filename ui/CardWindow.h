@@ -6,13 +6,15 @@
 
 namespace quenza {
 
+class WindowHints;
+
 // A frameless card window: above other windows, out of the task bar and the pager, taking the
 // keyboard for its input fields. Its visible shape is drawn by its content; without a compositing manager it is
 // cut to its rounded outline so no black corners show. Escape runs `onCancel`.
 class CardWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CardWindow(qreal cornerRadius, QWidget* parent = nullptr);
+    CardWindow(qreal cornerRadius, WindowHints& hints, QWidget* parent = nullptr);
 
     // Run on Escape instead of any inherited behaviour.
     std::function<void()> onCancel;
@@ -43,6 +45,7 @@ private:
     void updateMask();
 
     qreal m_cornerRadius;
+    WindowHints& m_hints;
     QWidget* m_content = nullptr;
     bool m_shapeMasked = true;
     bool m_onAllDesktops = false;

@@ -7,8 +7,8 @@
 
 namespace quenza {
 
-GlassPanelFrame::GlassPanelFrame(qreal cornerRadius, QWidget* parent)
-    : QWidget(parent), m_cornerRadius(cornerRadius)
+GlassPanelFrame::GlassPanelFrame(qreal cornerRadius, const WindowCompositing& compositing, QWidget* parent)
+    : QWidget(parent), m_cornerRadius(cornerRadius), m_compositing(compositing)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -24,7 +24,7 @@ void GlassPanelFrame::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // Content reaching into the corners is cut there too. A composited window keeps its
     // antialiased edge instead; its content stays inside the padding.
-    if (!isWindow() || !WindowCompositing::isActive())
+    if (!isWindow() || !m_compositing.isActive())
         setMask(GlassPanelBackground::mask(size(), m_cornerRadius));
     else
         clearMask();

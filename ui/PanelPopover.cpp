@@ -15,8 +15,8 @@ constexpr int kGapBelowAnchor = 4;
 constexpr int kScreenInset = 8;
 } // namespace
 
-PanelPopover::PanelPopover(QWidget* anchor)
-    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint), m_anchor(anchor)
+PanelPopover::PanelPopover(QWidget* anchor, const WindowCompositing& compositing)
+    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint), m_anchor(anchor), m_compositing(compositing)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -83,7 +83,7 @@ void PanelPopover::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     // Without compositing the transparent corners would show black.
-    if (!WindowCompositing::isActive())
+    if (!m_compositing.isActive())
         setMask(GlassPanelBackground::mask(size(), kCornerRadius));
 }
 

@@ -4,12 +4,14 @@
 
 namespace quenza {
 
+class WindowCompositing;
+
 // A small window hanging below a control, closed by a click outside it or by Escape, like a
 // popover. The content is drawn on the panel's rounded slab.
 class PanelPopover : public QFrame {
     Q_OBJECT
 public:
-    explicit PanelPopover(QWidget* anchor);
+    PanelPopover(QWidget* anchor, const WindowCompositing& compositing);
 
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
@@ -32,6 +34,7 @@ protected:
 
 private:
     QWidget* m_anchor;
+    const WindowCompositing& m_compositing;
     QWidget* m_content = nullptr;
     bool m_hangsBelowWindow = false;
 };

@@ -4,7 +4,7 @@
 
 namespace quenza {
 
-LoginWindow::LoginWindow(QWidget* parent) : CardWindow(LoginView::kCornerRadius, parent)
+LoginWindow::LoginWindow(WindowHints& hints, QWidget* parent) : CardWindow(LoginView::kCornerRadius, hints, parent)
 {
     setFixedSize(LoginView::kSize);
     setWindowTitle(tr("登录 Quenza"));

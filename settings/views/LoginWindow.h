@@ -9,7 +9,7 @@ namespace quenza {
 class LoginWindow : public CardWindow {
     Q_OBJECT
 public:
-    explicit LoginWindow(QWidget* parent = nullptr);
+    explicit LoginWindow(WindowHints& hints, QWidget* parent = nullptr);
 };
 
 } // namespace quenza

@@ -9,13 +9,16 @@
 
 namespace quenza {
 
-LoginWindowController::LoginWindowController(AuthStore& auth, QObject* parent) : QObject(parent), m_auth(auth) {}
+LoginWindowController::LoginWindowController(AuthStore& auth, WindowSystem windows, QObject* parent)
+    : QObject(parent), m_auth(auth), m_windows(windows)
+{
+}
 
 LoginWindowController::~LoginWindowController() = default;
 
 void LoginWindowController::makeWindow()
 {
-    m_window = std::make_unique<LoginWindow>();
+    m_window = std::make_unique<LoginWindow>(m_windows.hints);
     QPointer<LoginWindowController> self(this);
     const auto close = [self] {
         if (self)
@@ -25,7 +28,7 @@ void LoginWindowController::makeWindow()
     m_view = new LoginView(m_auth, close, close);
     m_window->setContentView(m_view);
     // A compositing manager draws the card's antialiased rounded edge itself.
-    m_window->setShapeMasked(!WindowCompositing::isActive());
+    m_window->setShapeMasked(!m_windows.compositing.isActive());
 
     WindowPresenter::centre(*m_window);
 }

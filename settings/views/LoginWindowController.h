@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/WindowSystem.h"
+
 #include <QObject>
 
 #include <memory>
@@ -15,7 +17,7 @@ class LoginWindow;
 class LoginWindowController : public QObject {
     Q_OBJECT
 public:
-    explicit LoginWindowController(AuthStore& auth, QObject* parent = nullptr);
+    LoginWindowController(AuthStore& auth, WindowSystem windows, QObject* parent = nullptr);
     ~LoginWindowController() override;
 
     // Builds the window on the first call; centres it then, and brings it to the front always.
@@ -30,6 +32,7 @@ private:
     void makeWindow();
 
     AuthStore& m_auth;
+    WindowSystem m_windows;
     std::unique_ptr<LoginWindow> m_window;
     LoginView* m_view = nullptr;
 };

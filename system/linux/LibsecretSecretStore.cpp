@@ -256,10 +256,4 @@ std::expected<void, SecretStore::Failure> LibsecretSecretStore::remove(const QSt
     return outcome.value_or(std::unexpected(Failure::failed));
 }
 
-SecretStore& SecretStore::platform()
-{
-    static LibsecretSecretStore store;
-    return store;
-}
-
 } // namespace quenza

@@ -2,10 +2,13 @@
 
 #include "system/QtEventPump.h"
 #include "system/linux/AtspiAccessibility.h"
+#include "system/linux/LibsecretSecretStore.h"
 #include "system/linux/PortalColorScheme.h"
 #include "system/linux/QtClipboard.h"
 #include "system/linux/ShellRelaunchCommand.h"
+#include "system/linux/X11WindowCompositing.h"
 #include "system/linux/X11WindowFocus.h"
+#include "system/linux/X11WindowHints.h"
 #include "system/linux/XInputKeyEventSource.h"
 #include "system/linux/XTestKeyboard.h"
 #include "system/linux/XcbConnection.h"
@@ -23,7 +26,9 @@ LinuxDesktop::LinuxDesktop()
       m_keyEvents(std::make_unique<XInputKeyEventSource>()), m_hotKeys(std::make_unique<XcbHotKeyGrabber>()),
       m_colorScheme(std::make_unique<PortalColorScheme>()),
       m_launchAtLogin(std::make_unique<XdgAutostartEntry>()),
-      m_relaunchCommand(std::make_unique<ShellRelaunchCommand>())
+      m_relaunchCommand(std::make_unique<ShellRelaunchCommand>()),
+      m_compositing(std::make_unique<X11WindowCompositing>()), m_windowHints(std::make_unique<X11WindowHints>()),
+      m_secrets(std::make_unique<LibsecretSecretStore>())
 {
 }
 
@@ -57,6 +62,16 @@ LaunchAtLogin& LinuxDesktop::launchAtLogin()
 RelaunchCommand& LinuxDesktop::relaunchCommand()
 {
     return *m_relaunchCommand;
+}
+
+WindowSystem LinuxDesktop::windowSystem()
+{
+    return {*m_compositing, *m_windowHints};
+}
+
+SecretStore& LinuxDesktop::secretStore()
+{
+    return *m_secrets;
 }
 
 } // namespace quenza

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/DesktopPorts.h"
+#include "system/WindowSystem.h"
 
 #include <memory>
 
@@ -11,12 +12,16 @@ class DesktopColorScheme;
 class KeyEventSource;
 class HotKeyGrabber;
 class LaunchAtLogin;
+class LibsecretSecretStore;
 class PortalColorScheme;
 class QtClipboard;
 class QtEventPump;
 class RelaunchCommand;
+class SecretStore;
 class ShellRelaunchCommand;
+class X11WindowCompositing;
 class X11WindowFocus;
+class X11WindowHints;
 class XTestKeyboard;
 class XcbConnection;
 class XcbHotKeyGrabber;
@@ -25,7 +30,8 @@ class XInputKeyEventSource;
 
 // The Linux desktop's adapters of the hot-key, capture and insertion ports, made together so
 // that the synthetic keys and the focus changes share one X connection; and those of the
-// colour-scheme preference, launch at login and the relaunch. Without an X server
+// colour-scheme preference, launch at login, the relaunch, the window system and the secret
+// store. Each is made once, here. Without an X server
 // every adapter still exists and simply finds or sends nothing.
 class LinuxDesktop {
 public:
@@ -40,6 +46,8 @@ public:
     DesktopColorScheme& colorScheme();
     LaunchAtLogin& launchAtLogin();
     RelaunchCommand& relaunchCommand();
+    WindowSystem windowSystem();
+    SecretStore& secretStore();
 
 private:
     std::shared_ptr<XcbConnection> m_connection;
@@ -54,6 +62,9 @@ private:
     std::unique_ptr<PortalColorScheme> m_colorScheme;
     std::unique_ptr<XdgAutostartEntry> m_launchAtLogin;
     std::unique_ptr<ShellRelaunchCommand> m_relaunchCommand;
+    std::unique_ptr<X11WindowCompositing> m_compositing;
+    std::unique_ptr<X11WindowHints> m_windowHints;
+    std::unique_ptr<LibsecretSecretStore> m_secrets;
 };
 
 } // namespace quenza

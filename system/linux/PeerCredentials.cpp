@@ -1,4 +1,4 @@
-#include "system/PeerCredentials.h"
+#include "system/linux/PeerCredentials.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "system/TerminationRequests.h"
+#include "system/linux/TerminationRequests.h"
 
 #include <QObject>
 #include <QSocketNotifier>

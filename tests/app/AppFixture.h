@@ -9,6 +9,7 @@
 #include "support/FakeKeyboard.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/FakeSpeechInput.h"
+#include "support/FakeWindowSystem.h"
 #include "support/InMemorySecretStore.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
@@ -125,6 +126,7 @@ public:
     int screenRequests = 0;
     int screenSettingsOpened = 0;
     QList<QUrl> openedUrls;
+    FakeWindowSystem windows;
 
     DesktopPorts desktop() override { return {accessibility, clipboard, keyboard, keyboard, pump}; }
     KeyEventSource& keyEvents() override { return keys; }
@@ -151,6 +153,7 @@ public:
     bool screenCaptureAllowed() override { return captureAllowed; }
     void requestScreenCapture() override { ++screenRequests; }
     void openScreenRecordingSettings() override { ++screenSettingsOpened; }
+    WindowSystem windowSystem() override { return windows.ports(); }
     UrlOpener urlOpener() override
     {
         return [this](const QUrl& url) {

@@ -6,6 +6,7 @@
 #include "settings/views/LoginWindowController.h"
 #include "settings/views/SettingsWindowController.h"
 #include "support/FakeClipboard.h"
+#include "support/FakeWindowSystem.h"
 #include "update/VersionHistoryWindowController.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ struct SettingsWindowCase : ControllerCase<SettingsWindowCase> {
 
 struct LoginWindowCase : ControllerCase<LoginWindowCase> {
     test::ViewsFixture fixture;
-    LoginWindowController controller{*fixture.auth};
+    test::FakeWindowSystem windows;
+    LoginWindowController controller{*fixture.auth, windows.ports()};
 };
 
 struct HistoryWindowCase : ControllerCase<HistoryWindowCase> {

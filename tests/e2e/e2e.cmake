@@ -11,4 +11,3 @@ quenza_add_test(test_e2e_program
 target_compile_definitions(test_e2e_program PRIVATE
   QUENZA_PROGRAM_PATH="$<TARGET_FILE:quenza>" QUENZA_TEXTAPP_PATH="$<TARGET_FILE:quenza_test_textapp>")
 add_dependencies(test_e2e_program quenza quenza_test_textapp)
-set_target_properties(test_e2e_program PROPERTIES QUENZA_PLATFORM quenza_system_linux)

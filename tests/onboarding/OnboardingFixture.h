@@ -4,6 +4,7 @@
 #include "settings/AuthStore.h"
 #include "settings/KeychainStore.h"
 #include "settings/UserDefaults.h"
+#include "support/FakeWindowSystem.h"
 #include "support/InMemorySecretStore.h"
 #include "support/ManualDelayScheduler.h"
 #include "support/ScopedKeychainBackend.h"
@@ -91,7 +92,7 @@ public:
             auth = std::make_unique<AuthStore>([] { return QUrl(QStringLiteral("http://127.0.0.1:9")); },
                                                defaults, network, [](const QUrl&) { return false; });
             m_controller = std::make_unique<OnboardingWindowController>(
-                *auth, permission, motion, scheduler,
+                *auth, permission, motion, scheduler, windows.ports(),
                 [this](std::function<void()> onSignedIn) {
                     form = new StandInSignInForm(std::move(onSignedIn));
                     return form.data();
@@ -118,6 +119,7 @@ public:
     FakeAccessibilityPermission permission;
     FakeMotionPreference motion;
     ManualDelayScheduler scheduler;
+    FakeWindowSystem windows;
     std::unique_ptr<AuthStore> auth;
     QPointer<StandInSignInForm> form;
     int finished = 0;

@@ -3,6 +3,7 @@
 #include "panel/FloatingPanel.h"
 #include "panel/PanelFooter.h"
 #include "panel/TranslationPanelView.h"
+#include "support/FakeWindowSystem.h"
 #include "support/LocalHttpServer.h"
 #include "ui/HoverButton.h"
 #include "ui/PanelPopover.h"
@@ -38,7 +39,7 @@ protected:
             FloatingPanelController::Environment environment;
             environment.pointerPosition = [this] { return pointer; };
             environment.returnFocus = [this] { ++focusReturns; };
-            m_controller = std::make_unique<FloatingPanelController>(f.session, f.settings, environment);
+            m_controller = std::make_unique<FloatingPanelController>(f.session, f.settings, windows.ports(), environment);
         }
         return *m_controller;
     }
@@ -47,6 +48,7 @@ protected:
 
     LocalHttpServer server;
     SessionFixture f;
+    FakeWindowSystem windows;
     QPointF pointer{200, 150};
     int focusReturns = 0;
     QRectF screen;
@@ -129,6 +131,29 @@ TEST_F(FloatingPanelControllerTest, AViewReplacedWithItsBackgroundPopoverOpenGoe
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_FALSE(controller().view()->showContext());
+}
+
+// The panel and its popovers ask the window system they were handed: cut to their rounded shape
+// only without a compositing manager; the panel is hinted onto every desktop before it maps.
+TEST_F(FloatingPanelControllerTest, ThePanelAndItsPopoversFollowTheWindowSystemTheyWereHanded)
+{
+    f.session.prepareManualInput(false, std::nullopt);
+    for (const bool compositing : {false, true}) {
+        FakeWindowSystem system;
+        system.compositing = compositing;
+        FloatingPanelController panelController(f.session, f.settings, system.ports());
+        panelController.show(PanelMode::compose, QRectF(100, 100, 10, 10));
+        EXPECT_EQ(panelController.panel()->isShapeMasked(), !compositing);
+        ASSERT_EQ(system.hinted.size(), 1);
+        EXPECT_EQ(system.hinted[0].window, panelController.panel()->windowHandle());
+        EXPECT_TRUE(system.hinted[0].allDesktops);
+
+        panelController.view()->setShowContext(true);
+        PanelPopover* popover = panelController.view()->contextPopover();
+        ASSERT_TRUE(popover->isVisible());
+        EXPECT_EQ(popover->mask().isEmpty(), compositing);
+        panelController.hide();
+    }
 }
 
 TEST_F(FloatingPanelControllerTest, TheWindowFollowsTheContentHeightOnALaterTurn)

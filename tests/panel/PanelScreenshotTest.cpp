@@ -12,6 +12,7 @@
 #include "support/ChatCompletionEvents.h"
 #include "support/FakeDesktopColorScheme.h"
 #include "support/FakeRelaunchCommand.h"
+#include "support/FakeWindowSystem.h"
 #include "support/GradientBackdrop.h"
 #include "support/LocalHttpServer.h"
 #include "ui/PanelPopover.h"
@@ -73,7 +74,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
         FloatingPanelController::Environment environment;
         environment.pointerPosition = [] { return QPointF(60, 60); };
-        controller = std::make_unique<FloatingPanelController>(f.session, f.settings, environment);
+        controller = std::make_unique<FloatingPanelController>(f.session, f.settings, windows.ports(), environment);
     }
 
     void TearDown() override
@@ -130,6 +131,7 @@ protected:
 
     LocalHttpServer server;
     SessionFixture f;
+    FakeWindowSystem windows;
     Backdrop backdrop;
     std::unique_ptr<FloatingPanelController> controller;
     test::FakeDesktopColorScheme desktop;

@@ -7,6 +7,7 @@
 #include "panel/ResultArea.h"
 #include "panel/TranslationPanelView.h"
 #include "support/ChatCompletionEvents.h"
+#include "support/FakeWindowSystem.h"
 #include "support/LocalHttpServer.h"
 #include "ui/HoverButton.h"
 #include "ui/PanelPopover.h"
@@ -48,7 +49,7 @@ protected:
         callbacks.onClose = [this] { ++closeCount; };
         callbacks.onReply = [this] { ++replyCount; };
         callbacks.onContentHeight = [this](qreal height) { reportedHeights.append(height); };
-        view = std::make_unique<TranslationPanelView>(f.session, std::move(callbacks));
+        view = std::make_unique<TranslationPanelView>(f.session, windows, std::move(callbacks));
         view->show();
         view->activateWindow();
         QCoreApplication::processEvents();
@@ -103,6 +104,7 @@ protected:
 
     LocalHttpServer server;
     SessionFixture f;
+    FakeWindowSystem windows;
     std::unique_ptr<TranslationPanelView> view;
     int closeCount = 0;
     int replyCount = 0;

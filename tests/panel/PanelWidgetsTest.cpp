@@ -1,4 +1,5 @@
 #include "panel/FloatingPanel.h"
+#include "support/FakeWindowSystem.h"
 #include "ui/GlassPanelBackground.h"
 #include "ui/GlassPanelFrame.h"
 #include "ui/HoverButton.h"
@@ -118,7 +119,8 @@ TEST(GlassPanelBackgroundTest, TheBorderLiesInsideTheOutline)
 
 TEST(FloatingPanelTest, EscapeRunsTheCancelCallbackOnly)
 {
-    FloatingPanel panel;
+    test::FakeWindowSystem windows;
+    FloatingPanel panel(windows);
     int cancelled = 0;
     panel.onCancel = [&] { ++cancelled; };
     panel.resize(360, 140);
@@ -133,7 +135,8 @@ TEST(FloatingPanelTest, EscapeRunsTheCancelCallbackOnly)
 
 TEST(FloatingPanelTest, ANewContentViewReplacesTheOldOne)
 {
-    FloatingPanel panel;
+    test::FakeWindowSystem windows;
+    FloatingPanel panel(windows);
     QPointer<QWidget> first = new QWidget;
     panel.setContentView(first);
     auto* second = new QWidget;
@@ -145,7 +148,8 @@ TEST(FloatingPanelTest, ANewContentViewReplacesTheOldOne)
 
 TEST(FloatingPanelTest, WithoutCompositingTheWindowIsCutToItsRoundedShape)
 {
-    FloatingPanel panel;
+    test::FakeWindowSystem windows;
+    FloatingPanel panel(windows);
     panel.resize(360, 140);
     panel.setShapeMasked(true);
     EXPECT_FALSE(panel.mask().contains(QPoint(0, 0)));
@@ -157,7 +161,8 @@ TEST(FloatingPanelTest, WithoutCompositingTheWindowIsCutToItsRoundedShape)
 TEST(GlassPanelFrameTest, CutsItsContentToTheRoundedOutline)
 {
     QWidget window;
-    auto* frame = new GlassPanelFrame(28, &window);
+    const test::FakeWindowSystem windows;
+    auto* frame = new GlassPanelFrame(28, windows, &window);
     frame->resize(300, 200);
     window.show();
     EXPECT_FALSE(frame->mask().contains(QPoint(2, 2)));

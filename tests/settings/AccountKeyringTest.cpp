@@ -8,6 +8,8 @@
 #include "settings/views/SettingsWindowController.h"
 #include "settings/views/SignInForm.h"
 #include "settings/views/TranslationSettingsTab.h"
+#include "support/FakeWindowSystem.h"
+#include "system/linux/LibsecretSecretStore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,12 +38,14 @@ QString secretOnTheBus(const QString& item)
 
 class AccountKeyringTest : public ::testing::Test {
 protected:
-    ViewsFixture f{ViewsFixture::Keychain::session};
+    LibsecretSecretStore keyring;
+    ViewsFixture f{&keyring};
+    test::FakeWindowSystem windows;
 };
 
 TEST_F(AccountKeyringTest, AnEmailCodeTypedIntoTheWindowSignsInAndClosesIt)
 {
-    LoginWindowController login(*f.auth);
+    LoginWindowController login(*f.auth, windows.ports());
     login.show();
     SignInForm* form = login.view()->form();
     f.server.enqueue(LocalHttpServer::Reply(200).body("{}"));
@@ -65,7 +69,7 @@ TEST_F(AccountKeyringTest, AnEmailCodeTypedIntoTheWindowSignsInAndClosesIt)
 
 TEST_F(AccountKeyringTest, AWebSignInCallbackThroughTheSessionSignsInAndClosesTheWindow)
 {
-    LoginWindowController login(*f.auth);
+    LoginWindowController login(*f.auth, windows.ports());
     login.show();
     QTest::mouseClick(login.view()->form()->googleButton(), Qt::LeftButton);
     ASSERT_EQ(f.opened.size(), 1);

@@ -1,6 +1,8 @@
 // KeychainStore against the session's real Secret Service (gnome-keyring, unlocked).
 #include "settings/KeychainStore.h"
+#include "support/ScopedKeychainBackend.h"
 #include "system/SecretStore.h"
+#include "system/linux/LibsecretSecretStore.h"
 
 #include <QProcess>
 
@@ -29,7 +31,19 @@ class KeychainStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { KeychainStore::write(kItem, std::nullopt); }
     void TearDown() override { KeychainStore::write(kItem, std::nullopt); }
+
+    LibsecretSecretStore desktopStore;
+    test::ScopedKeychainBackend keychain{desktopStore};
 };
+
+TEST(KeychainStoreWithoutAStore, EveryCallFailsQuietlyUntilTheProgramHandsOneIn)
+{
+    EXPECT_EQ(KeychainStore::lookup(kItem).error(), SecretStore::Failure::failed);
+    KeychainStore::write(kItem, QStringLiteral("kept nowhere"));
+    EXPECT_EQ(KeychainStore::read(kItem), std::nullopt);
+    KeychainStore::write(kItem, std::nullopt);
+    EXPECT_EQ(itemsOnTheBus(kItem), 0);
+}
 
 TEST_F(KeychainStoreTest, ANeverWrittenItemReadsAsNone)
 {
@@ -65,13 +79,13 @@ TEST_F(KeychainStoreTest, WhitespaceIsKeptAsTyped)
 
 TEST_F(KeychainStoreTest, BytesThatAreNotUtf8ReadAsNone)
 {
-    ASSERT_TRUE(SecretStore::platform().add(kService, kItem, QByteArray("\xc3\x28\xff", 3)));
+    ASSERT_TRUE(desktopStore.add(kService, kItem, QByteArray("\xc3\x28\xff", 3)));
     EXPECT_EQ(KeychainStore::read(kItem), std::nullopt);
 }
 
 TEST(LibsecretSecretStore, ReportsMissingItemsAsNotFound)
 {
-    SecretStore& store = SecretStore::platform();
+    LibsecretSecretStore store;
     const QString account = QStringLiteral("libsecret-missing");
     EXPECT_EQ(store.read(kService, account).error(), SecretStore::Failure::notFound);
     EXPECT_EQ(store.update(kService, account, "x").error(), SecretStore::Failure::notFound);
@@ -81,7 +95,7 @@ TEST(LibsecretSecretStore, ReportsMissingItemsAsNotFound)
 
 TEST(LibsecretSecretStore, ItemsOfOtherServicesAreSeparate)
 {
-    SecretStore& store = SecretStore::platform();
+    LibsecretSecretStore store;
     const QString account = QStringLiteral("libsecret-shared-name");
     ASSERT_TRUE(store.add(kService, account, "ours"));
     ASSERT_TRUE(store.add(QStringLiteral("other.service"), account, "theirs"));

@@ -3,6 +3,8 @@
 #include "settings/AuthStore.h"
 #include "settings/BillingStore.h"
 #include "settings/KeychainStore.h"
+#include "support/ScopedKeychainBackend.h"
+#include "system/linux/LibsecretSecretStore.h"
 #include "settings/SettingsStore.h"
 #include "settings/UserDefaults.h"
 #include "support/LocalHttpServer.h"
@@ -63,6 +65,8 @@ TEST(SecretsStayOut, AfterSignInAndAKeyChange)
     const QString apiKey = QStringLiteral("sk-SECRET-b44e");
 
     test::TemporaryXdgHome home;
+    LibsecretSecretStore keyring;
+    test::ScopedKeychainBackend keychain{keyring};
     LocalHttpServer server;
     QNetworkAccessManager network;
     server.enqueue(

@@ -10,6 +10,7 @@
 #include "settings/views/SettingsWindowController.h"
 #include "settings/views/SignInForm.h"
 #include "settings/views/SubscriptionSettingsSection.h"
+#include "support/FakeWindowSystem.h"
 #include "support/GradientBackdrop.h"
 
 #include <QDir>
@@ -120,12 +121,13 @@ protected:
     }
 
     ViewsFixture f;
+    FakeWindowSystem windows;
     GradientBackdrop backdrop;
 };
 
 TEST_P(SettingsScreenshotTest, SignInWindow)
 {
-    LoginWindowController login(*f.auth);
+    LoginWindowController login(*f.auth, windows.ports());
     showLogin(login);
     SignInForm* form = login.view()->form();
     form->emailField()->setText(QStringLiteral("user@example.com"));
@@ -195,7 +197,7 @@ TEST_P(SettingsScreenshotTest, SignInWindowInEnglish)
 {
     TableTranslator english(QStringLiteral("en"));
     QCoreApplication::installTranslator(&english);
-    LoginWindowController login(*f.auth);
+    LoginWindowController login(*f.auth, windows.ports());
     showLogin(login);
     SignInForm* form = login.view()->form();
     form->emailField()->setText(QStringLiteral("firstname.lastname@example.com"));

@@ -4,6 +4,7 @@
 #include "settings/views/LoginWindow.h"
 #include "settings/views/LoginWindowController.h"
 #include "settings/views/SignInForm.h"
+#include "support/FakeWindowSystem.h"
 #include "ui/HoverButton.h"
 
 #include <QJsonDocument>
@@ -209,8 +210,26 @@ TEST_F(SignInFormTest, EveryControlHasANameAndTabFollowsTheLayout)
 class LoginWindowTest : public ::testing::Test {
 protected:
     ViewsFixture f;
-    LoginWindowController controller{*f.auth};
+    FakeWindowSystem windows;
+    LoginWindowController controller{*f.auth, windows.ports()};
 };
+
+// The window asks the window system it was handed: cut to its outline only without a
+// compositing manager, and hinted out of the task bar before it maps, on its own desktop only.
+TEST_F(LoginWindowTest, TheWindowFollowsTheWindowSystemItWasHanded)
+{
+    for (const bool compositing : {false, true}) {
+        FakeWindowSystem system;
+        system.compositing = compositing;
+        LoginWindowController login(*f.auth, system.ports());
+        login.show();
+        EXPECT_EQ(login.window()->isShapeMasked(), !compositing);
+        ASSERT_EQ(system.hinted.size(), 1);
+        EXPECT_EQ(system.hinted[0].window, login.window()->windowHandle());
+        EXPECT_FALSE(system.hinted[0].allDesktops);
+        login.close();
+    }
+}
 
 TEST_F(LoginWindowTest, EscapeClosesAndTheNextShowFindsTheFormAsLeft)
 {

@@ -26,12 +26,10 @@ namespace quenza::test {
 
 // Real stores on files of a temporary folder, the account clients pointed at a local server,
 // a fake speech engine and recorded desktop actions. The keychain is an in-memory one unless
-// the test asks for the session's own.
+// the test hands in another (the session's own).
 class ViewsFixture {
 public:
-    enum class Keychain { inMemory, session };
-
-    explicit ViewsFixture(Keychain keychain = Keychain::inMemory) : m_keychain(keychain, secrets)
+    explicit ViewsFixture(SecretStore* keychain = nullptr) : m_keychain(keychain ? *keychain : secrets)
     {
         auth = std::make_unique<AuthStore>([this] { return server.url(); }, defaults, network, opener());
         billing = std::make_unique<BillingStore>(
@@ -76,12 +74,7 @@ private:
     // Chosen before any store reads the keychain; both items start and end empty.
     class KeychainChoice {
     public:
-        KeychainChoice(Keychain keychain, SecretStore& inMemory)
-        {
-            if (keychain == Keychain::inMemory)
-                m_scope.emplace(inMemory);
-            clear();
-        }
+        explicit KeychainChoice(SecretStore& store) : m_scope(store) { clear(); }
         ~KeychainChoice() { clear(); }
 
     private:
@@ -90,7 +83,7 @@ private:
             KeychainStore::write(KeychainStore::sessionTokenItem, std::nullopt);
             KeychainStore::write(KeychainStore::byoApiKeyItem, std::nullopt);
         }
-        std::optional<ScopedKeychainBackend> m_scope;
+        ScopedKeychainBackend m_scope;
     };
 
 public:

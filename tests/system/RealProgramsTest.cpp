@@ -4,10 +4,10 @@
 #include "system/CarbonHotKey.h"
 #include "system/HotKeyGrabber.h"
 #include "system/HotKeyMonitor.h"
-#include "system/PermissionsManager.h"
 #include "system/SelectionService.h"
 #include "system/TextInsertionService.h"
 #include "system/WindowFocus.h"
+#include "system/linux/DesktopAccessibilityPermission.h"
 #include "system/linux/LinuxDesktop.h"
 
 #include "support/DesktopProgram.h"
@@ -60,7 +60,7 @@ protected:
     {
         QLoggingCategory::setFilterRules(QStringLiteral(QUENZA_APP_ID ".selection.debug=true"));
         // As after the onboarding's permission step; programs started later see it switched on.
-        ASSERT_TRUE(PermissionsManager::requestAccessibilityTrust());
+        ASSERT_TRUE(DesktopAccessibilityPermission().requestTrust());
         ASSERT_TRUE(
             hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier));
         ASSERT_TRUE(monitor.start());

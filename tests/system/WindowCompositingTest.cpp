@@ -1,4 +1,4 @@
-#include "system/WindowCompositing.h"
+#include "system/linux/X11WindowCompositing.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
@@ -39,13 +39,14 @@ TEST(WindowCompositingTest, FollowsTheOwnerOfTheCompositingManagerSelection)
     xcb_set_selection_owner(manager, window, selection, XCB_CURRENT_TIME);
     free(xcb_get_input_focus_reply(manager, xcb_get_input_focus(manager), nullptr));
 
-    EXPECT_TRUE(WindowCompositing::isActive());
+    const X11WindowCompositing compositing;
+    EXPECT_TRUE(compositing.isActive());
     // Released and synced on the manager's own connection: a server busy with another client may
     // tear down a closed connection only later, so closing alone leaves the owner in place a while.
     xcb_set_selection_owner(manager, XCB_WINDOW_NONE, selection, XCB_CURRENT_TIME);
     free(xcb_get_input_focus_reply(manager, xcb_get_input_focus(manager), nullptr));
     xcb_disconnect(manager);
-    EXPECT_FALSE(WindowCompositing::isActive());
+    EXPECT_FALSE(compositing.isActive());
 }
 
 } // namespace

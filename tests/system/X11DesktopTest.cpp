@@ -1,11 +1,11 @@
 // The desktop adapters against a real X server, accessibility bus and text application.
 #include "system/CarbonHotKey.h"
 #include "system/HotKeyMonitor.h"
-#include "system/PermissionsManager.h"
 #include "system/SelectionService.h"
 #include "system/SyntheticKeyboard.h"
 #include "system/TextInsertionService.h"
 #include "system/WindowFocus.h"
+#include "system/linux/DesktopAccessibilityPermission.h"
 #include "system/linux/LinuxDesktop.h"
 #include "system/linux/XcbConnection.h"
 #include "system/linux/XcbHotKeyGrabber.h"
@@ -92,8 +92,9 @@ TEST(LinuxDesktopWithoutX, EveryAdapterStillWorksAndFindsNothing)
 
 TEST(Permissions, TrustFollowsTheSessionsAccessibilitySwitch)
 {
-    EXPECT_TRUE(PermissionsManager::requestAccessibilityTrust());
-    EXPECT_TRUE(PermissionsManager::isAccessibilityTrusted());
+    DesktopAccessibilityPermission permission;
+    EXPECT_TRUE(permission.requestTrust());
+    EXPECT_TRUE(permission.isTrusted());
 }
 
 class X11Desktop : public testing::Test {

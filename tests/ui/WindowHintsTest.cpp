@@ -1,5 +1,6 @@
 // The card windows' hints as the X server holds them, where a window manager reads them.
 #include "panel/FloatingPanel.h"
+#include "system/linux/X11WindowHints.h"
 #include "ui/CardWindow.h"
 
 #include <QGuiApplication>
@@ -74,8 +75,9 @@ TEST(WindowHints, CardsStayOutOfTaskBarAndPagerAndThePanelIsOnEveryDesktop)
     const uint32_t skipPager = server.atom("_NET_WM_STATE_SKIP_PAGER");
     const uint32_t above = server.atom("_NET_WM_STATE_ABOVE");
 
-    FloatingPanel panel;
-    CardWindow card(12);
+    X11WindowHints hints;
+    FloatingPanel panel(hints);
+    CardWindow card(12, hints);
     for (CardWindow* window : {static_cast<CardWindow*>(&panel), &card}) {
         window->resize(200, 100);
         // Shown twice: a hidden window loses its states, the next show must bring them back.

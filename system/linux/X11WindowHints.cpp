@@ -1,4 +1,4 @@
-#include "system/WindowHints.h"
+#include "system/linux/X11WindowHints.h"
 
 #include <QGuiApplication>
 #include <QList>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-namespace quenza::WindowHints {
+namespace quenza {
 
 namespace {
 
@@ -47,7 +47,7 @@ QList<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t window, xc
 
 } // namespace
 
-void setBeforeMapping(QWindow& window, bool allDesktops)
+void X11WindowHints::setBeforeMapping(QWindow& window, bool allDesktops)
 {
     if (!qGuiApp || QGuiApplication::platformName() != u"xcb")
         return;
@@ -79,4 +79,4 @@ void setBeforeMapping(QWindow& window, bool allDesktops)
     xcb_flush(connection);
 }
 
-} // namespace quenza::WindowHints
+} // namespace quenza

@@ -1,4 +1,4 @@
-#include "system/WindowCompositing.h"
+#include "system/linux/X11WindowCompositing.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace quenza::WindowCompositing {
+namespace quenza {
 
 namespace {
 
@@ -30,7 +30,7 @@ bool x11ScreenIsComposited(xcb_connection_t* connection, int screen)
 
 } // namespace
 
-bool isActive()
+bool X11WindowCompositing::isActive() const
 {
     if (!qGuiApp)
         return false;
@@ -47,4 +47,4 @@ bool isActive()
     return x11ScreenIsComposited(x11->connection(), 0);
 }
 
-} // namespace quenza::WindowCompositing
+} // namespace quenza

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quenza::Compositing {
+
+bool isActive();
+
+} // namespace quenza::Compositing

@@ -1,0 +1,3 @@
+#include "update/UsesSettings.h"
+#include "ui/PanelStyle.h"
+#include "settings/UserDefaults.h"
