@@ -5,7 +5,7 @@ quenza_add_test(test_app_onboarding
 
 quenza_add_test(test_app_motion_preference
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PortalMotionPreferenceTest.cpp
-  LIBS quenza_system Qt6::DBus)
+  LIBS quenza_system quenza_test_support Qt6::DBus)
 
 quenza_add_test(test_app_onboarding_screenshots
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/OnboardingScreenshotTest.cpp ${CMAKE_CURRENT_LIST_DIR}/OnboardingFixture.h
