@@ -80,8 +80,8 @@ public:
     void refreshBilling();
     // What the tray menu's items open.
     TrayMenu::Actions menuActions();
-    // Read-aloud stopped and settled; a first-run card still open goes without counting as
-    // finished, so quitting does not skip onboarding next time.
+    // Stops read-aloud and lets the engine settle before the program ends. A first-run card
+    // still open goes without counting as finished, so quitting does not skip onboarding next time.
     void prepareToQuit();
 
     // What it owns.
