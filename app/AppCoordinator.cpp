@@ -1,9 +1,12 @@
 #include "app/AppCoordinator.h"
 
+#include "app/AccessibilityPermissionWatcher.h"
 #include "app/AppPlatform.h"
 #include "app/AppUIState.h"
 #include "app/LazySpeechEngine.h"
 #include "onboarding/OnboardingWindowController.h"
+#include "app/RequestRoads.h"
+#include "app/SpeechWindDown.h"
 #include "system/AccessibilityPermission.h"
 #include "core/TranslationEngine.h"
 #include "history/HistoryStore.h"
@@ -26,25 +29,16 @@
 #include "settings/AuthStore.h"
 #include "settings/BillingStore.h"
 #include "settings/GlossaryStore.h"
-#include "settings/KeychainStore.h"
 #include "settings/SettingsStore.h"
 #include "settings/UsageStore.h"
 #include "system/CarbonHotKey.h"
 #include "system/HotKeyMonitor.h"
 #include "system/Log.h"
-#include "system/OCRService.h"
-#include "system/SelectionService.h"
 #include "system/SpeechInputService.h"
 #include "system/SpeechService.h"
 #include "system/TextInsertionService.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
-
-#include <cmath>
 
 namespace quenza {
 
@@ -54,7 +48,7 @@ AppCoordinator::AppCoordinator(AppPlatform& platform, UserDefaults& defaults, QN
       m_options(std::move(options))
 {
     m_uiState = std::make_unique<AppUIState>(m_platform.accessibilityPermission().isTrusted());
-    m_settings = std::make_unique<SettingsStore>(m_defaults);
+    m_settings = std::make_unique<SettingsStore>(m_defaults, [this] { return authStore().sessionToken(); });
     m_engine = std::make_unique<TranslationEngine>(m_network);
     m_glossaryStore = std::make_unique<GlossaryStore>(m_options.glossaryPath);
     m_usageStore = std::make_unique<UsageStore>(m_defaults);
@@ -67,6 +61,16 @@ AppCoordinator::AppCoordinator(AppPlatform& platform, UserDefaults& defaults, QN
     m_scheduler = std::make_unique<TimerDelayScheduler>();
     m_hotKey = std::make_unique<HotKeyMonitor>(m_platform.keyEvents());
     m_carbonHotKey = std::make_unique<CarbonHotKey>(m_platform.hotKeys());
+    m_permissionWatcher = std::make_unique<AccessibilityPermissionWatcher>(
+        m_platform.accessibilityPermission(), *m_uiState, *m_hotKey, m_options.permissionPollInterval);
+    RequestRoads::Parts parts{
+        [this]() -> AuthStore& { return authStore(); },
+        [this]() -> TranslationViewModel& { return viewModel(); },
+        [this]() -> FloatingPanelController& { return panelController(); },
+        [this] { refreshBilling(); },
+        [this] { loginWindow().show(); },
+    };
+    m_roads = std::make_unique<RequestRoads>(m_platform, *m_settings, std::move(parts));
 }
 
 AppCoordinator::~AppCoordinator() = default;
@@ -108,7 +112,7 @@ BillingStore& AppCoordinator::billingStore()
     if (!m_billingStore) {
         m_billingStore = std::make_unique<BillingStore>(
             [url = m_options.cloudBaseURL] { return url; },
-            [] { return KeychainStore::read(KeychainStore::sessionTokenItem); }, m_network,
+            [this] { return authStore().sessionToken(); }, m_network,
             m_platform.urlOpener());
     }
     return *m_billingStore;
@@ -178,13 +182,6 @@ UpdateChecker& AppCoordinator::updaterController()
     return *m_updaterController;
 }
 
-OCRService& AppCoordinator::ocr()
-{
-    if (!m_ocr)
-        m_ocr = std::make_unique<OCRService>(m_platform.makeScreenCapture(), m_platform.makeTextRecognizer());
-    return *m_ocr;
-}
-
 void AppCoordinator::start()
 {
     if (m_started)
@@ -203,7 +200,7 @@ void AppCoordinator::start()
     const QPointer<AppCoordinator> self(this);
     const auto invokeRoad = [self] {
         if (self)
-            self->invoke();
+            self->m_roads->invoke();
     };
     m_hotKey->setOnDoubleShift(invokeRoad);
     m_carbonHotKey->setOnTrigger(invokeRoad);
@@ -233,7 +230,7 @@ void AppCoordinator::start()
         else
             onboardingWindow().show(finished);
     } else {
-        startHotKeyRespectingPermission();
+        m_permissionWatcher->startHotKeyRespectingPermission();
     }
 
     updaterController();
@@ -264,9 +261,10 @@ void AppCoordinator::installSessionHooks()
             return std::nullopt;
         return self->historyStore().latestTranslation(source, target);
     });
-    session.setFeedbackHandler([&network = m_network, url = m_options.cloudBaseURL](
+    session.setFeedbackHandler([self, &network = m_network, url = m_options.cloudBaseURL](
                                    const FeedbackReport& report, std::function<void(bool)> done) {
-        const FeedbackService service(network, url, KeychainStore::read(KeychainStore::sessionTokenItem));
+        const std::optional<QString> token = self ? self->authStore().sessionToken() : std::nullopt;
+        const FeedbackService service(network, url, token);
         service.submit(report, std::move(done));
     });
     const QPointer<UsageStore> usage(m_usageStore.get());
@@ -282,45 +280,15 @@ void AppCoordinator::installSessionHooks()
     });
     session.setVoiceSettingsOpener([self] {
         if (self)
-            self->showSettingsWindow();
+            self->settingsWindow().show();
     });
 }
 
 void AppCoordinator::finishOnboarding()
 {
     m_settings->setHasCompletedOnboarding(true);
-    startHotKeyRespectingPermission();
+    m_permissionWatcher->startHotKeyRespectingPermission();
     refreshBilling();
-}
-
-void AppCoordinator::startHotKeyRespectingPermission()
-{
-    m_uiState->setAccessibilityTrusted(m_platform.accessibilityPermission().isTrusted());
-    if (m_platform.accessibilityPermission().isTrusted()) {
-        const bool started = m_hotKey->start();
-        qCDebug(Log::hotkey(), "事件监听启动: %s", qUtf8Printable(Log::flag(started)));
-        return;
-    }
-    qCDebug(Log::app(), "未授权辅助功能, 弹出引导并等待授权");
-    m_platform.accessibilityPermission().requestTrust();
-    waitForAccessibilityThenStart();
-}
-
-void AppCoordinator::waitForAccessibilityThenStart()
-{
-    m_permissionTimer.reset();
-    m_permissionTimer = std::make_unique<QTimer>();
-    m_permissionTimer->setInterval(m_options.permissionPollInterval);
-    connect(m_permissionTimer.get(), &QTimer::timeout, this, [this] {
-        if (!m_platform.accessibilityPermission().isTrusted())
-            return;
-        // Deleted later: this runs inside the timer's own signal.
-        m_permissionTimer.release()->deleteLater();
-        m_uiState->setAccessibilityTrusted(true);
-        const bool started = m_hotKey->start();
-        qCDebug(Log::hotkey(), "授权完成, 事件监听启动: %s", qUtf8Printable(Log::flag(started)));
-    });
-    m_permissionTimer->start();
 }
 
 void AppCoordinator::refreshBilling()
@@ -328,172 +296,30 @@ void AppCoordinator::refreshBilling()
     billingStore().refresh();
 }
 
-bool AppCoordinator::passesSignInGate()
+TrayMenu::Actions AppCoordinator::menuActions()
 {
-    if (m_settings->useCustomBackend() || authStore().isSignedIn())
-        return true;
-    showLoginWindow();
-    return false;
-}
-
-void AppCoordinator::invoke()
-{
-    if (!passesSignInGate())
-        return;
-    refreshBilling();
-    qCDebug(Log::hotkey(), "快捷键唤起");
-    Selection selection = SelectionService::capture(m_platform.desktop());
-    const bool insertTarget = selection.focusedEditable.value_or(true);
-    const bool selected = !selection.text.trimmed().isEmpty();
-    if (selection.diag)
-        selection.diag->scene = selected ? QStringLiteral("read") : QStringLiteral("write");
-    if (selected) {
-        viewModel().setSource(selection.text, insertTarget, selection.diag);
-        panelController().show(PanelMode::selection, selection.screenRect);
-    } else {
-        viewModel().prepareManualInput(insertTarget, selection.diag);
-        panelController().show(PanelMode::compose, selection.screenRect);
-    }
-}
-
-void AppCoordinator::showPanel()
-{
-    if (!passesSignInGate())
-        return;
-    refreshBilling();
-    viewModel().prepareManualInput(false, std::nullopt);
-    panelController().show(PanelMode::compose, std::nullopt);
-}
-
-void AppCoordinator::captureOCR()
-{
-    if (!m_platform.screenCaptureAllowed()) {
-        m_platform.requestScreenCapture();
-        showScreenPermissionAlert();
-        return;
-    }
-    const QPointer<AppCoordinator> self(this);
-    ocr().captureInteractive([self](std::optional<QImage> image) {
-        if (!self)
-            return;
-        const auto show = [self](const std::optional<QString>& text) {
-            if (!self)
-                return;
-            if (!text || text->isEmpty()) {
-                qCDebug(Log::app(), "OCR: 无文字或已取消");
-                return;
-            }
-            qCDebug(Log::app(), "OCR: 识别到 %lld 字", static_cast<long long>(Log::characterCount(*text)));
-            self->viewModel().setSource(*text, false, std::nullopt);
-            self->panelController().show(PanelMode::selection, std::nullopt);
-        };
-        if (!image || image->isNull()) {
-            show(std::nullopt);
-            return;
-        }
-        self->ocr().recognizeInBackground(*image, self, show);
-    });
-}
-
-void AppCoordinator::showScreenPermissionAlert()
-{
-    QMessageBox alert;
-    alert.setWindowTitle(QStringLiteral("Quenza"));
-    alert.setIcon(QMessageBox::Warning);
-    alert.setText(tr("需要屏幕录制权限"));
-    alert.setInformativeText(
-        tr("「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。"));
-    QPushButton* open = alert.addButton(tr("打开系统设置"), QMessageBox::AcceptRole);
-    alert.addButton(tr("取消"), QMessageBox::RejectRole);
-    alert.setDefaultButton(open);
-    alert.setWindowFlag(Qt::WindowStaysOnTopHint);
-    alert.exec();
-    if (alert.clickedButton() == open)
-        m_platform.openScreenRecordingSettings();
-}
-
-void AppCoordinator::showLoginWindow()
-{
-    loginWindow().show();
-}
-
-void AppCoordinator::showSettingsWindow()
-{
-    settingsWindow().show();
-}
-
-void AppCoordinator::showHistoryWindow()
-{
-    historyWindow().show();
-}
-
-void AppCoordinator::showVersionHistoryWindow()
-{
-    m_versionHistoryWindow->show();
-}
-
-void AppCoordinator::checkForUpdates()
-{
-    updaterController().checkForUpdates();
-}
-
-bool AppCoordinator::canCheckForUpdates() const
-{
-    return !m_updaterController || m_updaterController->canCheckForUpdates();
-}
-
-void AppCoordinator::openWebsite()
-{
-    m_platform.urlOpener()(QUrl(QStringLiteral(QUENZA_WEBSITE_URL)));
-}
-
-void AppCoordinator::openAccessibilitySettings()
-{
-    m_platform.accessibilityPermission().openSettings();
-}
-
-bool AppCoordinator::handleCallbackURL(const QUrl& url)
-{
-    return authStore().handleCallbackURL(url);
-}
-
-std::optional<QString> AppCoordinator::billingSummary() const
-{
-    if (!m_billingStore)
-        return std::nullopt;
-    return billingSummary(m_billingStore->status(), QLocale());
-}
-
-std::optional<QString> AppCoordinator::billingSummary(const std::optional<BillingStatus>& status,
-                                                      const QLocale& locale)
-{
-    if (!status)
-        return std::nullopt;
-    //: free plan
-    const QString plan = status->plan == u"pro" ? QStringLiteral("Pro") : tr("免费档");
-    long long percent = 0;
-    if (status->quota >= 1) {
-        const double ratio = std::min(1.0, double(status->used) / double(status->quota));
-        percent = std::llround(ratio * 100.0);
-    }
-    return plan + QStringLiteral(" · ") + locale.toString(status->used) + u'/' + locale.toString(status->quota) +
-           QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)");
+    TrayMenu::Actions actions;
+    actions.openAccessibilitySettings = [&permission = m_platform.accessibilityPermission()] {
+        permission.openSettings();
+    };
+    actions.showPanel = [&roads = *m_roads] { roads.showPanel(); };
+    actions.captureOCR = [&roads = *m_roads] { roads.captureOCR(); };
+    actions.showHistoryWindow = [this] { historyWindow().show(); };
+    actions.showSettingsWindow = [this] { settingsWindow().show(); };
+    actions.checkForUpdates = [this] { updaterController().checkForUpdates(); };
+    // True before the updater has started.
+    actions.canCheckForUpdates = [this] { return !m_updaterController || m_updaterController->canCheckForUpdates(); };
+    actions.showVersionHistoryWindow = [&window = *m_versionHistoryWindow] { window.show(); };
+    actions.openWebsite = [opener = m_platform.urlOpener()] { opener(QUrl(QStringLiteral(QUENZA_WEBSITE_URL))); };
+    actions.showLoginWindow = [this] { loginWindow().show(); };
+    return actions;
 }
 
 void AppCoordinator::prepareToQuit()
 {
     // Quitting closes every window, which the card would take for the user leaving it.
     m_onboardingWindow.reset();
-    m_speech->stopSpeaking();
-    if (!m_speech->isSpeaking())
-        return;
-    QEventLoop settle;
-    QTimer::singleShot(std::chrono::milliseconds(500), &settle, &QEventLoop::quit);
-    connect(m_speech.get(), &SpeechService::isSpeakingChanged, &settle, [&settle](bool speaking) {
-        if (!speaking)
-            settle.quit();
-    });
-    settle.exec();
+    SpeechWindDown::stopAndSettle(*m_speech);
 }
 
 } // namespace quenza

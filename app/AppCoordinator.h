@@ -1,23 +1,22 @@
 #pragma once
 
-#include "core/BillingStatus.h"
+#include "app/TrayMenu.h"
 
-#include <QLocale>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
-class QTimer;
 
 namespace quenza {
 
+class AccessibilityPermissionWatcher;
 class AppEnvironment;
 class AppPlatform;
 class AppUIState;
@@ -28,27 +27,27 @@ class FloatingPanelController;
 class GlossaryStore;
 class HistoryStore;
 class HistoryWindowController;
+class HotKeyMonitor;
 class LoginItemManager;
 class LoginWindowController;
-class SettingsWindowController;
-class UpdateChecker;
-class UpdateGentleReminders;
-class VersionHistoryWindowController;
-class HotKeyMonitor;
-class OCRService;
 class OnboardingWindowController;
+class RequestRoads;
 class SettingsStore;
+class SettingsWindowController;
 class SpeechInputService;
 class SpeechService;
 class TimerDelayScheduler;
 class TranslationEngine;
 class TranslationViewModel;
+class UpdateChecker;
+class UpdateGentleReminders;
 class UsageStore;
 class UserDefaults;
+class VersionHistoryWindowController;
 
-// The composition root: owns every store, service and window of the program, wires them to each
-// other, starts both hot keys and waits for the accessibility permission. Members marked "on
-// first use" are made by their accessor the first time it is read, then kept.
+// The composition root: owns every store, service and window of the program and wires them to
+// each other. Members marked "on first use" are made by their accessor the first time it is
+// read, then kept.
 class AppCoordinator : public QObject {
     Q_OBJECT
 
@@ -76,77 +75,48 @@ public:
 
     // The start-up wiring; called once.
     void start();
-    void startHotKeyRespectingPermission();
-    void waitForAccessibilityThenStart();
-    void refreshBilling();
     // The end of onboarding, by whichever way out.
     void finishOnboarding();
-
-    // Request roads.
-    void invoke();
-    void showPanel();
-    void captureOCR();
-    void showScreenPermissionAlert();
-
-    // Windows and actions of the menu.
-    void showLoginWindow();
-    void showSettingsWindow();
-    void showHistoryWindow();
-    void showVersionHistoryWindow();
-    void checkForUpdates();
-    // False while a check runs; true before the updater has started.
-    bool canCheckForUpdates() const;
-    void openWebsite();
-    void openAccessibilitySettings();
-
-    // A `quenza:` URL handed over by the desktop's scheme handler; true when a web sign-in took it.
-    bool handleCallbackURL(const QUrl& url);
-
-    // "免费档 · 1,234/5,000 (25%)"; none without a status.
-    std::optional<QString> billingSummary() const;
-    static std::optional<QString> billingSummary(const std::optional<BillingStatus>& status,
-                                                 const QLocale& locale);
-
-    // Stops read-aloud and waits a moment for the speech engine to settle: some engines crash
-    // when destroyed while they speak. A first-run card still open goes without counting as
-    // finished, so quitting does not skip onboarding next time.
+    void refreshBilling();
+    // What the tray menu's items open.
+    TrayMenu::Actions menuActions();
+    // Stops read-aloud and lets the engine settle before the program ends. A first-run card
+    // still open goes without counting as finished, so quitting does not skip onboarding next time.
     void prepareToQuit();
 
-    bool isWaitingForAccessibility() const { return m_permissionTimer != nullptr; }
-    const QUrl& cloudBaseURL() const { return m_options.cloudBaseURL; }
-
+    // What it owns.
     AppUIState& uiState() { return *m_uiState; }
     SettingsStore& settings() { return *m_settings; }
-    TranslationEngine& engine() { return *m_engine; }
     GlossaryStore& glossaryStore() { return *m_glossaryStore; }
     UsageStore& usageStore() { return *m_usageStore; }
     SpeechService& speech() { return *m_speech; }
     HotKeyMonitor& hotKey() { return *m_hotKey; }
-    CarbonHotKey& carbonHotKey() { return *m_carbonHotKey; }
+    RequestRoads& roads() { return *m_roads; }
+    UpdateGentleReminders& gentleReminders() { return *m_gentleReminders; }
+    VersionHistoryWindowController& versionHistoryWindow() { return *m_versionHistoryWindow; }
+    // On first use.
+    AuthStore& authStore();
+    BillingStore& billingStore();
     HistoryStore& historyStore();
+    bool hasHistoryStore() const { return m_historyStore != nullptr; }
     TranslationViewModel& viewModel();
     FloatingPanelController& panelController();
-    BillingStore& billingStore();
-    AuthStore& authStore();
     OnboardingWindowController& onboardingWindow();
     HistoryWindowController& historyWindow();
     SettingsWindowController& settingsWindow();
     LoginWindowController& loginWindow();
     UpdateChecker& updaterController();
-    VersionHistoryWindowController& versionHistoryWindow() { return *m_versionHistoryWindow; }
-    UpdateGentleReminders& gentleReminders() { return *m_gentleReminders; }
-    bool hasHistoryStore() const { return m_historyStore != nullptr; }
 
 private:
-    bool passesSignInGate();
     void installSessionHooks();
-    OCRService& ocr();
 
     AppPlatform& m_platform;
     UserDefaults& m_defaults;
     QNetworkAccessManager& m_network;
     Options m_options;
 
+    // Declared first, so it outlasts the stores that ask it for the session token.
+    std::unique_ptr<AuthStore> m_authStore;
     std::unique_ptr<AppUIState> m_uiState;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<TranslationEngine> m_engine;
@@ -167,13 +137,12 @@ private:
     std::unique_ptr<FloatingPanelController> m_panelController;
     std::unique_ptr<BillingStore> m_billingStore;
     std::unique_ptr<SettingsWindowController> m_settingsWindow;
-    std::unique_ptr<AuthStore> m_authStore;
     std::unique_ptr<LoginWindowController> m_loginWindow;
     std::unique_ptr<OnboardingWindowController> m_onboardingWindow;
-    std::unique_ptr<OCRService> m_ocr;
     std::unique_ptr<HotKeyMonitor> m_hotKey;
     std::unique_ptr<CarbonHotKey> m_carbonHotKey;
-    std::unique_ptr<QTimer> m_permissionTimer;
+    std::unique_ptr<AccessibilityPermissionWatcher> m_permissionWatcher;
+    std::unique_ptr<RequestRoads> m_roads;
     bool m_started = false;
 };
 

@@ -2,8 +2,12 @@
 
 #include "app/AppCoordinator.h"
 #include "app/InstanceCommand.h"
+#include "app/RequestRoads.h"
 #include "app/TrayIconArtwork.h"
 #include "app/TrayMenu.h"
+#include "history/HistoryWindowController.h"
+#include "settings/AuthStore.h"
+#include "settings/views/SettingsWindowController.h"
 #include "system/Log.h"
 
 #include <QCursor>
@@ -18,7 +22,10 @@ QuenzaApp::~QuenzaApp() = default;
 
 void QuenzaApp::start()
 {
-    m_menu = std::make_unique<TrayMenu>(m_coordinator);
+    // Reading the two stores creates them; the menu watches them for as long as it lives.
+    AuthStore& auth = m_coordinator.authStore();
+    BillingStore& billing = m_coordinator.billingStore();
+    m_menu = std::make_unique<TrayMenu>(auth, billing, m_coordinator.uiState(), m_coordinator.menuActions());
     connect(m_menu.get(), &TrayMenu::quitRequested, this, &QuenzaApp::quitRequested);
     showTray();
     m_coordinator.start();
@@ -59,19 +66,19 @@ void QuenzaApp::handleArguments(const QStringList& arguments)
         popUpMenu();
         break;
     case InstanceCommand::Kind::panel:
-        m_coordinator.showPanel();
+        m_coordinator.roads().showPanel();
         break;
     case InstanceCommand::Kind::screenshot:
-        m_coordinator.captureOCR();
+        m_coordinator.roads().captureOCR();
         break;
     case InstanceCommand::Kind::history:
-        m_coordinator.showHistoryWindow();
+        m_coordinator.historyWindow().show();
         break;
     case InstanceCommand::Kind::settings:
-        m_coordinator.showSettingsWindow();
+        m_coordinator.settingsWindow().show();
         break;
     case InstanceCommand::Kind::callbackURL:
-        if (!m_coordinator.handleCallbackURL(command->url))
+        if (!m_coordinator.authStore().handleCallbackURL(command->url))
             qCDebug(Log::app(), "实例消息: 没有等待中的网页登录, 忽略回调");
         break;
     }

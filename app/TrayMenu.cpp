@@ -1,6 +1,5 @@
 #include "app/TrayMenu.h"
 
-#include "app/AppCoordinator.h"
 #include "app/AppUIState.h"
 #include "settings/AuthStore.h"
 #include "settings/BillingStore.h"
@@ -8,6 +7,9 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quenza {
 
@@ -19,23 +21,32 @@ void addLabel(QMenu& menu, const QString& text)
     label->setEnabled(false);
 }
 
+// An item that runs `action`, if there is one.
+QAction* addItem(QMenu& menu, const QString& title, const std::function<void()>& action)
+{
+    QAction* item = menu.addAction(title);
+    QObject::connect(item, &QAction::triggered, item, [action] {
+        if (action)
+            action();
+    });
+    return item;
+}
+
 } // namespace
 
-TrayMenu::TrayMenu(AppCoordinator& coordinator, QObject* parent)
-    : QObject(parent), m_coordinator(coordinator), m_menu(std::make_unique<QMenu>())
+TrayMenu::TrayMenu(AuthStore& auth, BillingStore& billing, AppUIState& uiState, Actions actions, QObject* parent)
+    : QObject(parent), m_auth(auth), m_billing(billing), m_uiState(uiState), m_actions(std::move(actions)),
+      m_menu(std::make_unique<QMenu>())
 {
-    // Reading these two creates them; the menu watches them for as long as it lives.
-    AuthStore& auth = m_coordinator.authStore();
-    BillingStore& billing = m_coordinator.billingStore();
     // Queued: an item's own action (sign out) may change what the menu shows while it runs.
     const auto rebuildSoon = [this](auto* sender, auto signal) {
         connect(sender, signal, this, &TrayMenu::rebuild, Qt::QueuedConnection);
     };
-    rebuildSoon(&auth, &AuthStore::emailChanged);
-    rebuildSoon(&billing, &BillingStore::statusChanged);
-    rebuildSoon(&billing, &BillingStore::loadingChanged);
-    rebuildSoon(&billing, &BillingStore::errorTextChanged);
-    rebuildSoon(&m_coordinator.uiState(), &AppUIState::accessibilityTrustedChanged);
+    rebuildSoon(&m_auth, &AuthStore::emailChanged);
+    rebuildSoon(&m_billing, &BillingStore::statusChanged);
+    rebuildSoon(&m_billing, &BillingStore::loadingChanged);
+    rebuildSoon(&m_billing, &BillingStore::errorTextChanged);
+    rebuildSoon(&m_uiState, &AppUIState::accessibilityTrustedChanged);
     rebuild();
 }
 
@@ -46,59 +57,72 @@ QString TrayMenu::aboutLine(const QString& version)
     return QStringLiteral("Quenza v") + (version.isEmpty() ? QStringLiteral("—") : version);
 }
 
+bool TrayMenu::canCheckForUpdates() const
+{
+    return !m_actions.canCheckForUpdates || m_actions.canCheckForUpdates();
+}
+
 void TrayMenu::rebuild()
 {
     QMenu& menu = *m_menu;
     menu.clear();
-    AppCoordinator& coordinator = m_coordinator;
 
-    if (!coordinator.uiState().accessibilityTrusted()) {
+    if (!m_uiState.accessibilityTrusted()) {
         addLabel(menu, tr("⚠️ 未授予辅助功能权限，双击 Shift 不可用"));
-        connect(menu.addAction(tr("打开系统设置授权…")), &QAction::triggered, &coordinator,
-                &AppCoordinator::openAccessibilitySettings);
+        addItem(menu, tr("打开系统设置授权…"), m_actions.openAccessibilitySettings);
         menu.addSeparator();
     }
-    QAction* panel = menu.addAction(tr("翻译面板"));
-    panel->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    connect(panel, &QAction::triggered, &coordinator, &AppCoordinator::showPanel);
-    QAction* screenshot = menu.addAction(tr("截图翻译"));
-    screenshot->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(screenshot, &QAction::triggered, &coordinator, &AppCoordinator::captureOCR);
-    QAction* history = menu.addAction(tr("翻译历史…"));
-    history->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
-    connect(history, &QAction::triggered, &coordinator, &AppCoordinator::showHistoryWindow);
+    addItem(menu, tr("翻译面板"), m_actions.showPanel)->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    addItem(menu, tr("截图翻译"), m_actions.captureOCR)->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    addItem(menu, tr("翻译历史…"), m_actions.showHistoryWindow)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
     menu.addSeparator();
 
-    QAction* settings = menu.addAction(tr("设置…"));
-    settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
-    connect(settings, &QAction::triggered, &coordinator, &AppCoordinator::showSettingsWindow);
-    QAction* check = menu.addAction(tr("检查更新…"));
-    check->setEnabled(coordinator.canCheckForUpdates());
-    connect(check, &QAction::triggered, &coordinator, &AppCoordinator::checkForUpdates);
-    connect(&menu, &QMenu::aboutToShow, check,
-            [check, &coordinator] { check->setEnabled(coordinator.canCheckForUpdates()); });
+    addItem(menu, tr("设置…"), m_actions.showSettingsWindow)->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+    QAction* check = addItem(menu, tr("检查更新…"), m_actions.checkForUpdates);
+    check->setEnabled(canCheckForUpdates());
+    connect(&menu, &QMenu::aboutToShow, check, [this, check] { check->setEnabled(canCheckForUpdates()); });
     QMenu* about = menu.addMenu(tr("关于"));
     addLabel(*about, aboutLine(QCoreApplication::applicationVersion()));
     about->addSeparator();
-    connect(about->addAction(tr("版本历史…")), &QAction::triggered, &coordinator,
-            &AppCoordinator::showVersionHistoryWindow);
-    connect(about->addAction(tr("访问官网")), &QAction::triggered, &coordinator, &AppCoordinator::openWebsite);
+    addItem(*about, tr("版本历史…"), m_actions.showVersionHistoryWindow);
+    addItem(*about, tr("访问官网"), m_actions.openWebsite);
     menu.addSeparator();
 
-    const std::optional<QString>& email = coordinator.authStore().email();
+    const std::optional<QString>& email = m_auth.email();
     if (!email) {
-        connect(menu.addAction(tr("登录…")), &QAction::triggered, &coordinator, &AppCoordinator::showLoginWindow);
+        addItem(menu, tr("登录…"), m_actions.showLoginWindow);
     } else {
         addLabel(menu, *email);
-        if (const std::optional<QString> summary = coordinator.billingSummary())
+        if (const std::optional<QString> summary = billingSummary())
             addLabel(menu, *summary);
-        connect(menu.addAction(tr("登出")), &QAction::triggered, &coordinator.authStore(), &AuthStore::signOut);
+        connect(menu.addAction(tr("登出")), &QAction::triggered, &m_auth, &AuthStore::signOut);
     }
     menu.addSeparator();
 
     QAction* quit = menu.addAction(tr("退出 Quenza"));
     quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(quit, &QAction::triggered, this, &TrayMenu::quitRequested);
+}
+
+std::optional<QString> TrayMenu::billingSummary() const
+{
+    return billingSummary(m_billing.status(), QLocale());
+}
+
+std::optional<QString> TrayMenu::billingSummary(const std::optional<BillingStatus>& status, const QLocale& locale)
+{
+    if (!status)
+        return std::nullopt;
+    //: free plan
+    const QString plan = status->plan == u"pro" ? QStringLiteral("Pro") : tr("免费档");
+    long long percent = 0;
+    if (status->quota >= 1) {
+        const double ratio = std::min(1.0, double(status->used) / double(status->quota));
+        percent = std::llround(ratio * 100.0);
+    }
+    return plan + QStringLiteral(" · ") + locale.toString(status->used) + u'/' + locale.toString(status->quota) +
+           QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)");
 }
 
 } // namespace quenza

@@ -178,30 +178,6 @@
         </message>
     </context>
     <context>
-        <name>quenza::AppCoordinator</name>
-        <message>
-            <source>需要屏幕录制权限</source>
-            <translation>Screen Recording Permission Required</translation>
-        </message>
-        <message>
-            <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
-            <translation>“Translate Screenshot” needs permission to record the screen. Turn on Quenza in System Settings → Privacy &amp; Security → Screen Recording, then restart the app.</translation>
-        </message>
-        <message>
-            <source>打开系统设置</source>
-            <translation>Open System Settings</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>免费档</source>
-            <extracomment>free plan</extracomment>
-            <translation>Free</translation>
-        </message>
-    </context>
-    <context>
         <name>quenza::DoubleShiftHint</name>
         <message>
             <source>Shift</source>
@@ -685,6 +661,25 @@
         </message>
     </context>
     <context>
+        <name>quenza::RequestRoads</name>
+        <message>
+            <source>需要屏幕录制权限</source>
+            <translation>Screen Recording Permission Required</translation>
+        </message>
+        <message>
+            <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
+            <translation>“Translate Screenshot” needs permission to record the screen. Turn on Quenza in System Settings → Privacy &amp; Security → Screen Recording, then restart the app.</translation>
+        </message>
+        <message>
+            <source>打开系统设置</source>
+            <translation>Open System Settings</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::ResultArea</name>
         <message>
             <source>输入文字，自动翻译。</source>
@@ -1058,6 +1053,11 @@
         <message>
             <source>退出 Quenza</source>
             <translation>Quit Quenza</translation>
+        </message>
+        <message>
+            <source>免费档</source>
+            <extracomment>free plan</extracomment>
+            <translation>Free</translation>
         </message>
     </context>
     <context>

@@ -178,30 +178,6 @@
         </message>
     </context>
     <context>
-        <name>quenza::AppCoordinator</name>
-        <message>
-            <source>需要屏幕录制权限</source>
-            <translation>画面収録の許可が必要です</translation>
-        </message>
-        <message>
-            <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
-            <translation>「スクリーンショット翻訳」には画面収録の許可が必要です。システム設定→プライバシーとセキュリティ→画面収録で Quenza をオンにしてから、App を再起動してください。</translation>
-        </message>
-        <message>
-            <source>打开系统设置</source>
-            <translation>システム設定を開く</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>免费档</source>
-            <extracomment>free plan</extracomment>
-            <translation>無料プラン</translation>
-        </message>
-    </context>
-    <context>
         <name>quenza::DoubleShiftHint</name>
         <message>
             <source>Shift</source>
@@ -685,6 +661,25 @@
         </message>
     </context>
     <context>
+        <name>quenza::RequestRoads</name>
+        <message>
+            <source>需要屏幕录制权限</source>
+            <translation>画面収録の許可が必要です</translation>
+        </message>
+        <message>
+            <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
+            <translation>「スクリーンショット翻訳」には画面収録の許可が必要です。システム設定→プライバシーとセキュリティ→画面収録で Quenza をオンにしてから、App を再起動してください。</translation>
+        </message>
+        <message>
+            <source>打开系统设置</source>
+            <translation>システム設定を開く</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>キャンセル</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::ResultArea</name>
         <message>
             <source>输入文字，自动翻译。</source>
@@ -1058,6 +1053,11 @@
         <message>
             <source>退出 Quenza</source>
             <translation>Quenza を終了</translation>
+        </message>
+        <message>
+            <source>免费档</source>
+            <extracomment>free plan</extracomment>
+            <translation>無料プラン</translation>
         </message>
     </context>
     <context>

@@ -178,30 +178,6 @@
         </message>
     </context>
     <context>
-        <name>quenza::AppCoordinator</name>
-        <message>
-            <source>需要屏幕录制权限</source>
-            <translation>需要螢幕錄製權限</translation>
-        </message>
-        <message>
-            <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
-            <translation>「截圖翻譯」需要螢幕錄製權限。請在系統設定→隱私權與安全性→螢幕錄製中開啟 Quenza，然後重新啟動 App。</translation>
-        </message>
-        <message>
-            <source>打开系统设置</source>
-            <translation>打開系統設定</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>免费档</source>
-            <extracomment>free plan</extracomment>
-            <translation>免費方案</translation>
-        </message>
-    </context>
-    <context>
         <name>quenza::DoubleShiftHint</name>
         <message>
             <source>Shift</source>
@@ -685,6 +661,25 @@
         </message>
     </context>
     <context>
+        <name>quenza::RequestRoads</name>
+        <message>
+            <source>需要屏幕录制权限</source>
+            <translation>需要螢幕錄製權限</translation>
+        </message>
+        <message>
+            <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
+            <translation>「截圖翻譯」需要螢幕錄製權限。請在系統設定→隱私權與安全性→螢幕錄製中開啟 Quenza，然後重新啟動 App。</translation>
+        </message>
+        <message>
+            <source>打开系统设置</source>
+            <translation>打開系統設定</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::ResultArea</name>
         <message>
             <source>输入文字，自动翻译。</source>
@@ -1058,6 +1053,11 @@
         <message>
             <source>退出 Quenza</source>
             <translation>結束 Quenza</translation>
+        </message>
+        <message>
+            <source>免费档</source>
+            <extracomment>free plan</extracomment>
+            <translation>免費方案</translation>
         </message>
     </context>
     <context>

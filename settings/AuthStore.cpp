@@ -108,9 +108,14 @@ AuthStore::AuthStore(BaseURLProvider baseURLProvider, UserDefaults& defaults, QN
     }
 }
 
+std::optional<QString> AuthStore::sessionToken() const
+{
+    return KeychainStore::read(KeychainStore::sessionTokenItem);
+}
+
 bool AuthStore::isSignedIn() const
 {
-    return !KeychainStore::read(KeychainStore::sessionTokenItem).value_or(QString()).isEmpty();
+    return !sessionToken().value_or(QString()).isEmpty();
 }
 
 void AuthStore::startEmail(const QString& email, SendCompletion completion)

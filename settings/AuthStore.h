@@ -32,7 +32,9 @@ public:
               UrlOpener openUrl, QObject* parent = nullptr);
 
     const std::optional<QString>& email() const { return m_email; }
-    // Reads the keychain at every call.
+    // The one place the session token is read from; the keychain is asked at every call.
+    std::optional<QString> sessionToken() const;
+    // A non-empty session token.
     bool isSignedIn() const;
 
     // Asks the cloud to mail a sign-in code to the address exactly as given, in the interface

@@ -116,7 +116,8 @@ const QString& SettingsStore::defaultPromptTemplate()
     return templateText;
 }
 
-SettingsStore::SettingsStore(UserDefaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
+SettingsStore::SettingsStore(UserDefaults& defaults, SessionTokenProvider sessionToken, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_sessionToken(std::move(sessionToken))
 {
     // The stored URL is settled first: the default of custom mode depends on whether it survives.
     const QString storedURL = text(defaults, Key::apiBaseURL, QString());
@@ -321,8 +322,8 @@ TranslationConfig SettingsStore::config() const
         // which is where a missing or host-less custom URL falls back to.
         if (!m_byoApiKey.isEmpty() && hasUsableCustomURL() && !isCloudHost(config.apiBaseURL))
             config.apiToken = m_byoApiKey;
-    } else {
-        config.apiToken = KeychainStore::read(KeychainStore::sessionTokenItem);
+    } else if (m_sessionToken) {
+        config.apiToken = m_sessionToken();
     }
     return config;
 }

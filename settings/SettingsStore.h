@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace quenza {
@@ -88,7 +89,11 @@ public:
     static constexpr double defaultSpeechRate = 0.5;
     static const QString& defaultPromptTemplate();
 
-    explicit SettingsStore(UserDefaults& defaults, QObject* parent = nullptr);
+    // Where a cloud request's session token comes from, asked at each request; none gives none.
+    using SessionTokenProvider = std::function<std::optional<QString>()>;
+
+    explicit SettingsStore(UserDefaults& defaults, SessionTokenProvider sessionToken = {},
+                           QObject* parent = nullptr);
 
     bool useCustomBackend() const { return m_useCustomBackend; }
     QString apiBaseURLString() const { return m_apiBaseURLString; }
@@ -183,6 +188,7 @@ private:
     bool hasUsableCustomURL() const;
 
     UserDefaults& m_defaults;
+    SessionTokenProvider m_sessionToken;
     bool m_useCustomBackend = false;
     QString m_apiBaseURLString;
     QString m_modelName;

@@ -3,6 +3,7 @@
 #include "support/ChatCompletionEvents.h"
 
 #include "app/AppUIState.h"
+#include "app/RequestRoads.h"
 #include "onboarding/OnboardingWindowController.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWindowController.h"
@@ -14,6 +15,7 @@
 #include "panel/FloatingPanel.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/TranslationViewModel.h"
+#include "settings/AuthStore.h"
 #include "settings/GlossaryStore.h"
 #include "settings/SettingsStore.h"
 #include "settings/UsageStore.h"
@@ -57,7 +59,7 @@ bool panelVisible(AppCoordinator& coordinator)
     return panel && panel->isVisible();
 }
 
-void pressShiftTwice(FakeKeyEvents& keys)
+void pressShiftTwice(FakeKeyEventSource& keys)
 {
     for (int i = 0; i < 2; ++i) {
         keys.sink(KeyEvent{KeyEvent::Type::FlagsChanged, true, true});
@@ -85,11 +87,10 @@ TEST_F(AppCoordinatorTest, LaterLaunchStartsBothHotKeysInOrderWithItsLogLines)
     EXPECT_EQ(f.log.texts(), (QStringList{QStringLiteral("启动: 辅助功能=true, 双击阈值=300.000000ms"),
                                           QStringLiteral("⌃⌥Q 注册: true"),
                                           QStringLiteral("事件监听启动: true")}));
-    EXPECT_EQ(f.platform.hotKeyGrabber.keyCode, 12u);
-    EXPECT_EQ(f.platform.hotKeyGrabber.modifiers, 0x1800u);
+    EXPECT_EQ(f.platform.hotKeyGrabber.grabs, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{12u, 0x1800u}}));
     EXPECT_EQ(f.platform.keys.starts, 1);
     EXPECT_EQ(f.onboardingShown, 0);
-    EXPECT_FALSE(app.isWaitingForAccessibility());
+    EXPECT_EQ(f.platform.permission.prompts, 0);
     EXPECT_TRUE(app.uiState().accessibilityTrusted());
     EXPECT_FALSE(app.hasHistoryStore()) << "the history opens with its first use";
     EXPECT_EQ(f.platform.speechEngine, nullptr) << "the speech engine loads on first use";
@@ -141,33 +142,22 @@ TEST_F(AppCoordinatorTest, QuittingWhileOnboardingShowsLeavesItUnfinished)
     EXPECT_EQ(finished, 0);
 }
 
-TEST_F(AppCoordinatorTest, PermissionPollRunsOneAtATimeAndStopsForGoodAfterTheGrant)
+TEST_F(AppCoordinatorTest, WithoutAccessibilityTheDoubleShiftStartsOnceThePollSeesTheGrant)
 {
     f.completeOnboarding();
-    f.platform.trusted = false;
+    f.platform.permission.trusted = false;
     AppCoordinator& app = f.coordinator();
     app.start();
-    EXPECT_EQ(f.platform.prompts, 1);
-    EXPECT_TRUE(f.log.texts().contains(QStringLiteral("未授权辅助功能, 弹出引导并等待授权")));
-    EXPECT_TRUE(app.isWaitingForAccessibility());
+    EXPECT_EQ(f.platform.permission.prompts, 1);
     EXPECT_FALSE(app.uiState().accessibilityTrusted());
     QTest::qWait(60);
     EXPECT_EQ(f.platform.keys.starts, 0);
 
-    // A second request shows the prompt again and replaces the poll.
-    app.startHotKeyRespectingPermission();
-    EXPECT_EQ(f.platform.prompts, 2);
-    EXPECT_EQ(app.findChildren<QTimer*>().size() + (app.isWaitingForAccessibility() ? 1 : 0), 1);
-
-    f.platform.trusted = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.platform.keys.starts == 1; }, 1000));
+    f.platform.permission.trusted = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.platform.keys.starts == 1; }, 1000)) << "polled at the given interval";
     EXPECT_TRUE(app.uiState().accessibilityTrusted());
-    EXPECT_FALSE(app.isWaitingForAccessibility());
-    EXPECT_TRUE(f.log.texts().contains(QStringLiteral("授权完成, 事件监听启动: true")));
-    const int checks = f.platform.trustChecks;
-    QTest::qWait(100);
-    EXPECT_EQ(f.platform.trustChecks, checks) << "no timer of ours ticks after the grant";
-    EXPECT_EQ(f.platform.keys.starts, 1);
+    pressShiftTwice(f.platform.keys);
+    EXPECT_TRUE(app.loginWindow().isVisible()) << "the double Shift reaches the roads";
 }
 
 TEST_F(AppCoordinatorTest, ThresholdAndThemeFollowTheSettings)
@@ -193,7 +183,7 @@ TEST_F(AppCoordinatorTest, SessionHooksReachGlossaryHistoryAndUsage)
     f.server.enqueue(translation(QStringLiteral("你好，世界")));
     f.select(QStringLiteral("Hello, Quenza"), true);
     app.settings().setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
-    app.invoke();
+    app.roads().invoke();
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
     ASSERT_EQ(f.server.requests().size(), 1);
     ASSERT_TRUE(app.hasHistoryStore());
@@ -202,7 +192,7 @@ TEST_F(AppCoordinatorTest, SessionHooksReachGlossaryHistoryAndUsage)
 
     // The same request again comes from the history, not the server.
     app.panelController().hide();
-    app.invoke();
+    app.roads().invoke();
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
     EXPECT_TRUE(app.viewModel().fromHistory());
     EXPECT_EQ(f.server.requests().size(), 1);
@@ -248,7 +238,7 @@ TEST_F(AppCoordinatorTest, InsertHandlerHidesThePanelAndPastes)
     app.start();
     f.server.enqueue(translation(QStringLiteral("你好")));
     f.select(QStringLiteral("Hello"), true);
-    app.invoke();
+    app.roads().invoke();
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
     ASSERT_TRUE(panelVisible(app));
     app.viewModel().insert();
@@ -269,7 +259,7 @@ TEST_F(AppCoordinatorTest, HidingThePanelGivesTheKeyboardBackToTheUsersProgram)
     app.start();
     f.server.enqueue(translation(QStringLiteral("你好")));
     f.select(QStringLiteral("Hello"), true);
-    app.invoke();
+    app.roads().invoke();
     ASSERT_TRUE(panelVisible(app));
     auto& journal = f.platform.keyboard.journal;
     journal.clear();
@@ -304,6 +294,36 @@ TEST_F(AppCoordinatorTest, FeedbackGoesToTheCloudServiceWithTheSessionToken)
     EXPECT_TRUE(posted);
 }
 
+// Billing and translation requests carry the token the account holds at the time of each one.
+TEST_F(AppCoordinatorTest, CloudRequestsCarryTheSessionTokenOfTheAccount)
+{
+    f.completeOnboarding();
+    f.signIn(QStringLiteral("a@example.com"));
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    ASSERT_TRUE(f.server.waitForRequests(1)) << "the billing refresh of the start";
+    EXPECT_EQ(f.server.requests().first().header("Authorization"), "Bearer token-1");
+
+    // The Authorization header of the translation request for `text`; none before it is sent.
+    const auto authorizationFor = [&](const QByteArray& text) -> std::optional<QByteArray> {
+        for (const auto& request : f.server.requests()) {
+            if (request.target.endsWith("v1/translate") && request.body.contains(text))
+                return request.header("Authorization");
+        }
+        return std::nullopt;
+    };
+    f.server.enqueue(LocalHttpServer::Reply(400));
+    app.viewModel().setSource(QStringLiteral("Hello"), false, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return authorizationFor("Hello").has_value(); }, 5000));
+    EXPECT_EQ(authorizationFor("Hello"), "Bearer token-1");
+
+    app.authStore().signOut();
+    f.server.enqueue(LocalHttpServer::Reply(400));
+    app.viewModel().setSource(QStringLiteral("Good night"), false, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return authorizationFor("Good night").has_value(); }, 5000));
+    EXPECT_EQ(authorizationFor("Good night"), QByteArray()) << "no account, no token";
+}
+
 // The roads' table: what the capture finds, and what the panel and session then show.
 TEST_F(AppCoordinatorTest, RoadsOpenThePanelInTheModeTheCaptureCallsFor)
 {
@@ -333,7 +353,7 @@ TEST_F(AppCoordinatorTest, RoadsOpenThePanelInTheModeTheCaptureCallsFor)
         SCOPED_TRACE(c.name);
         f.server.enqueue(translation(QStringLiteral("你好")));
         f.select(c.selected, c.editable);
-        app.invoke();
+        app.roads().invoke();
         EXPECT_TRUE(panelVisible(app));
         EXPECT_EQ(app.viewModel().mode(), c.mode);
         EXPECT_EQ(app.viewModel().hasInsertTarget(), c.insertTarget);
@@ -355,7 +375,7 @@ TEST_F(AppCoordinatorTest, SignInGateStopsBothHotKeysAndThePanelItemWithTheCloud
     f.log.clear();
     pressShiftTwice(f.platform.keys);
     f.platform.hotKeyGrabber.pressed();
-    app.showPanel();
+    app.roads().showPanel();
     QTest::qWait(50);
     EXPECT_EQ(f.platform.accessibility.focusReads, reads) << "the selection is not read";
     EXPECT_EQ(f.server.requests().size(), requests) << "no billing request";
@@ -370,19 +390,27 @@ TEST_F(AppCoordinatorTest, MenuWindowsAndTheVersionHistoryHookOpenTheirWindows)
     AppCoordinator& app = f.coordinator();
     app.start();
     EXPECT_FALSE(app.hasHistoryStore());
-    app.showHistoryWindow();
+    const TrayMenu::Actions menu = app.menuActions();
+    menu.showHistoryWindow();
     EXPECT_TRUE(app.hasHistoryStore()) << "the history window opens the store";
     ASSERT_TRUE(app.historyWindow().window());
     EXPECT_TRUE(app.historyWindow().window()->isVisible());
-    app.showSettingsWindow();
+    menu.showSettingsWindow();
     EXPECT_TRUE(app.settingsWindow().isVisible());
-    app.showLoginWindow();
+    menu.showLoginWindow();
     EXPECT_TRUE(app.loginWindow().isVisible());
     ASSERT_TRUE(app.gentleReminders().onShowVersionHistory);
     app.gentleReminders().onShowVersionHistory();
     ASSERT_TRUE(app.versionHistoryWindow().window());
     EXPECT_TRUE(app.versionHistoryWindow().window()->isVisible());
-    EXPECT_TRUE(app.canCheckForUpdates());
+    app.versionHistoryWindow().window()->hide();
+    menu.showVersionHistoryWindow();
+    EXPECT_TRUE(app.versionHistoryWindow().window()->isVisible());
+    EXPECT_TRUE(menu.canCheckForUpdates());
+    menu.openWebsite();
+    EXPECT_EQ(f.platform.openedUrls, (QList<QUrl>{QUrl(QStringLiteral(QUENZA_WEBSITE_URL))}));
+    menu.openAccessibilitySettings();
+    EXPECT_EQ(f.platform.permission.settingsOpened, 1);
 }
 
 TEST_F(AppCoordinatorTest, PanelItemOpensAnEmptyComposePanelWithoutTarget)
@@ -392,7 +420,7 @@ TEST_F(AppCoordinatorTest, PanelItemOpensAnEmptyComposePanelWithoutTarget)
     AppCoordinator& app = f.coordinator();
     app.start();
     f.select(QStringLiteral("Hello"), true);
-    app.showPanel();
+    app.roads().showPanel();
     EXPECT_TRUE(panelVisible(app));
     EXPECT_EQ(app.viewModel().mode(), PanelMode::compose);
     EXPECT_FALSE(app.viewModel().hasInsertTarget());
@@ -407,7 +435,7 @@ TEST_F(AppCoordinatorTest, ScreenshotTextOpensTheSelectionPanelAndCancelShowsNot
     app.start();
     f.platform.recognizer->lines = {QStringLiteral("Good morning")};
     f.server.enqueue(translation(QStringLiteral("早上好")));
-    app.captureOCR();
+    app.roads().captureOCR();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panelVisible(app); }, 5000));
     EXPECT_EQ(app.viewModel().mode(), PanelMode::selection);
     EXPECT_EQ(app.viewModel().sourceText(), QStringLiteral("Good morning"));
@@ -419,14 +447,14 @@ TEST_F(AppCoordinatorTest, ScreenshotTextOpensTheSelectionPanelAndCancelShowsNot
 
     *f.platform.captureCancels = true;
     f.log.clear();
-    app.captureOCR();
+    app.roads().captureOCR();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.log.texts().contains(QStringLiteral("OCR: 无文字或已取消")); }, 5000));
     EXPECT_FALSE(panelVisible(app));
 
     *f.platform.captureCancels = false;
     f.platform.recognizer->lines = {};
     f.log.clear();
-    app.captureOCR();
+    app.roads().captureOCR();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.log.texts().contains(QStringLiteral("OCR: 无文字或已取消")); }, 5000));
     EXPECT_FALSE(panelVisible(app));
 }
@@ -444,7 +472,7 @@ TEST_F(AppCoordinatorTest, RefusedScreenCaptureAsksAndExplainsEachTime)
             EXPECT_EQ(alert->text(), QStringLiteral("需要屏幕录制权限"));
             alert->buttons().first()->click(); // 打开系统设置
         });
-        app.captureOCR();
+        app.roads().captureOCR();
         EXPECT_EQ(f.platform.screenRequests, time);
         EXPECT_EQ(f.platform.screenSettingsOpened, time);
     }

@@ -3,10 +3,15 @@
 #include "app/AppCoordinator.h"
 #include "app/AppPlatform.h"
 #include "support/FakeAccessibility.h"
+#include "support/FakeAccessibilityPermission.h"
 #include "support/FakeAccessibleElement.h"
 #include "support/FakeClipboard.h"
+#include "support/FakeDesktopColorScheme.h"
 #include "support/FakeEventPump.h"
+#include "support/FakeHotKeyGrabber.h"
+#include "support/FakeKeyEventSource.h"
 #include "support/FakeKeyboard.h"
+#include "support/FakeRelaunchCommand.h"
 #include "support/FakeSpeechEngine.h"
 #include "support/FakeSpeechInput.h"
 #include "support/FakeWindowSystem.h"
@@ -16,13 +21,8 @@
 #include "support/ScopedKeychainBackend.h"
 #include "support/TemporaryXdgHome.h"
 #include "settings/UserDefaults.h"
-#include "system/AccessibilityPermission.h"
-#include "system/DesktopColorScheme.h"
-#include "system/HotKeyGrabber.h"
 #include "system/LaunchAtLogin.h"
-#include "system/RelaunchCommand.h"
 #include "system/MotionPreference.h"
-#include "system/KeyEventSource.h"
 #include "system/ScreenCaptureTool.h"
 #include "system/TextRecognizer.h"
 
@@ -33,34 +33,6 @@
 #include <memory>
 
 namespace quenza::test {
-
-struct FakeKeyEvents final : KeyEventSource {
-    int starts = 0;
-    bool refuses = false;
-    Sink sink;
-    bool start(Sink s) override
-    {
-        ++starts;
-        if (refuses)
-            return false;
-        sink = std::move(s);
-        return true;
-    }
-    void reenable() override {}
-};
-
-struct FakeHotKeys final : HotKeyGrabber {
-    std::uint32_t keyCode = 0;
-    std::uint32_t modifiers = 0;
-    std::function<void()> pressed;
-    bool grab(std::uint32_t code, std::uint32_t mods, std::function<void()> onPressed) override
-    {
-        keyCode = code;
-        modifiers = mods;
-        pressed = std::move(onPressed);
-        return true;
-    }
-};
 
 // A screenshot tool whose user picks the region the test says: an image of a text, or nothing.
 struct FakeScreenCapture final : ScreenCaptureTool {
@@ -85,14 +57,6 @@ struct FakeMotion final : MotionPreference {
     bool reducesMotion() const override { return true; }
 };
 
-struct FakeColorScheme final : DesktopColorScheme {
-    bool prefersDark() const override { return false; }
-};
-
-struct FakeRelaunch final : RelaunchCommand {
-    bool startLater(const QString&) override { return true; }
-};
-
 struct FakeLaunchAtLogin final : LaunchAtLogin {
     bool enabled = false;
     std::expected<void, QString> enable(const QString&) override
@@ -108,20 +72,18 @@ struct FakeLaunchAtLogin final : LaunchAtLogin {
     bool isEnabled() const override { return enabled; }
 };
 
-class FakeAppPlatform final : public AppPlatform, private AccessibilityPermission {
+class FakeAppPlatform final : public AppPlatform {
 public:
     FakeAccessibility accessibility;
+    FakeAccessibilityPermission permission;
     FakeClipboard clipboard;
     FakeKeyboard keyboard;
     FakeEventPump pump;
-    FakeKeyEvents keys;
-    FakeHotKeys hotKeyGrabber;
+    FakeKeyEventSource keys;
+    FakeHotKeyGrabber hotKeyGrabber;
     std::shared_ptr<bool> captureCancels = std::make_shared<bool>(false);
     std::shared_ptr<FakeTextRecognizer> recognizer = std::make_shared<FakeTextRecognizer>();
     FakeSpeechEngine* speechEngine = nullptr;
-    bool trusted = true;
-    int trustChecks = 0;
-    int prompts = 0;
     bool captureAllowed = true;
     int screenRequests = 0;
     int screenSettingsOpened = 0;
@@ -145,7 +107,7 @@ public:
         return tool;
     }
     std::shared_ptr<TextRecognizer> makeTextRecognizer() override { return recognizer; }
-    AccessibilityPermission& accessibilityPermission() override { return *this; }
+    AccessibilityPermission& accessibilityPermission() override { return permission; }
     DesktopColorScheme& colorScheme() override { return m_colorScheme; }
     RelaunchCommand& relaunchCommand() override { return m_relaunch; }
     LaunchAtLogin& launchAtLogin() override { return m_launchAtLogin; }
@@ -163,21 +125,9 @@ public:
     }
 
 private:
-    bool isTrusted() override
-    {
-        ++trustChecks;
-        return trusted;
-    }
-    bool requestTrust() override
-    {
-        ++prompts;
-        return trusted;
-    }
-    void openSettings() override {}
-
     FakeMotion m_motion;
-    FakeColorScheme m_colorScheme;
-    FakeRelaunch m_relaunch;
+    FakeDesktopColorScheme m_colorScheme;
+    FakeRelaunchCommand m_relaunch;
     FakeLaunchAtLogin m_launchAtLogin;
 };
 

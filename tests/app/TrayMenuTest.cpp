@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,35 +49,53 @@ QStringList withAccount(const QStringList& account)
 class TrayMenuTest : public testing::Test {
 protected:
     void SetUp() override { QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0")); }
+    // The menu over the coordinator's stores and state, with the actions the test gives.
+    std::unique_ptr<TrayMenu> makeMenu(TrayMenu::Actions actions = {})
+    {
+        AppCoordinator& app = f.coordinator();
+        return std::make_unique<TrayMenu>(app.authStore(), app.billingStore(), app.uiState(), std::move(actions));
+    }
     AppFixture f;
 };
 
+QAction* find(QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu()) {
+            if (QAction* inner = find(*action->menu(), text))
+                return inner;
+        }
+    }
+    return nullptr;
+}
+
 TEST_F(TrayMenuTest, SignedOutTheAccountSectionIsTheSignInButton)
 {
-    TrayMenu menu(f.coordinator());
-    EXPECT_EQ(lines(menu.menu()), withAccount({QStringLiteral("登录…")}));
+    auto menu = makeMenu();
+    EXPECT_EQ(lines(menu->menu()), withAccount({QStringLiteral("登录…")}));
 }
 
 TEST_F(TrayMenuTest, MissingAccessibilityPutsTheWarningFirstUntilTheGrant)
 {
-    f.platform.trusted = false;
-    AppCoordinator& app = f.coordinator();
-    TrayMenu menu(app);
-    EXPECT_EQ(lines(menu.menu()).mid(0, 4),
+    f.platform.permission.trusted = false;
+    auto menu = makeMenu();
+    EXPECT_EQ(lines(menu->menu()).mid(0, 4),
               (QStringList{QStringLiteral("(⚠️ 未授予辅助功能权限，双击 Shift 不可用)"),
                            QStringLiteral("打开系统设置授权…"), QStringLiteral("—"),
                            QStringLiteral("翻译面板 [Ctrl+T]")}));
-    app.uiState().setAccessibilityTrusted(true);
+    f.coordinator().uiState().setAccessibilityTrusted(true);
     QTest::qWait(0);
-    EXPECT_EQ(lines(menu.menu()).first(), QStringLiteral("翻译面板 [Ctrl+T]"));
+    EXPECT_EQ(lines(menu->menu()).first(), QStringLiteral("翻译面板 [Ctrl+T]"));
 }
 
 TEST_F(TrayMenuTest, SignedInShowsTheEmailThenTheSummaryOnceTheRefreshEnds)
 {
     f.signIn(QStringLiteral("a@example.com"));
     AppCoordinator& app = f.coordinator();
-    TrayMenu menu(app);
-    EXPECT_EQ(lines(menu.menu()), withAccount({QStringLiteral("(a@example.com)"), QStringLiteral("登出")}));
+    auto menu = makeMenu();
+    EXPECT_EQ(lines(menu->menu()), withAccount({QStringLiteral("(a@example.com)"), QStringLiteral("登出")}));
 
     f.server.enqueue(LocalHttpServer::Reply(200).body(
         R"({"plan":"pro","status":"active","used":1500,"quota":1000,"periodEnd":null})"));
@@ -84,11 +103,71 @@ TEST_F(TrayMenuTest, SignedInShowsTheEmailThenTheSummaryOnceTheRefreshEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.billingStore().status().has_value(); }, 5000));
     QTest::qWait(0);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    menu.rebuild();
-    EXPECT_EQ(lines(menu.menu()), withAccount({QStringLiteral("(a@example.com)"),
-                                               QStringLiteral("(Pro · 1,500/1,000 (100%))"),
-                                               QStringLiteral("登出")}));
+    menu->rebuild();
+    EXPECT_EQ(lines(menu->menu()), withAccount({QStringLiteral("(a@example.com)"),
+                                                QStringLiteral("(Pro · 1,500/1,000 (100%))"),
+                                                QStringLiteral("登出")}));
     QLocale::setDefault(QLocale::c());
+
+    find(menu->menu(), QStringLiteral("登出"))->trigger();
+    EXPECT_EQ(app.authStore().email(), std::nullopt);
+    QTest::qWait(0);
+    EXPECT_EQ(lines(menu->menu()), withAccount({QStringLiteral("登录…")}));
+}
+
+// Each item runs its own action and no other.
+TEST_F(TrayMenuTest, EachItemRunsItsAction)
+{
+    f.platform.permission.trusted = false;
+    QStringList ran;
+    const auto record = [&ran](const char* name) { return [&ran, name] { ran.append(QString::fromUtf8(name)); }; };
+    TrayMenu::Actions actions;
+    actions.openAccessibilitySettings = record("accessibility");
+    actions.showPanel = record("panel");
+    actions.captureOCR = record("screenshot");
+    actions.showHistoryWindow = record("history");
+    actions.showSettingsWindow = record("settings");
+    actions.checkForUpdates = record("update");
+    actions.showVersionHistoryWindow = record("versions");
+    actions.openWebsite = record("website");
+    actions.showLoginWindow = record("login");
+    auto menu = makeMenu(std::move(actions));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("打开系统设置授权…"), QStringLiteral("accessibility")},
+        {QStringLiteral("翻译面板"), QStringLiteral("panel")},
+        {QStringLiteral("截图翻译"), QStringLiteral("screenshot")},
+        {QStringLiteral("翻译历史…"), QStringLiteral("history")},
+        {QStringLiteral("设置…"), QStringLiteral("settings")},
+        {QStringLiteral("检查更新…"), QStringLiteral("update")},
+        {QStringLiteral("版本历史…"), QStringLiteral("versions")},
+        {QStringLiteral("访问官网"), QStringLiteral("website")},
+        {QStringLiteral("登录…"), QStringLiteral("login")},
+    };
+    for (const auto& [item, action] : cases) {
+        ran.clear();
+        QAction* found = find(menu->menu(), item);
+        ASSERT_NE(found, nullptr) << item.toStdString();
+        found->trigger();
+        EXPECT_EQ(ran, QStringList{action}) << item.toStdString();
+    }
+
+    QSignalSpy quit(menu.get(), &TrayMenu::quitRequested);
+    find(menu->menu(), QStringLiteral("退出 Quenza"))->trigger();
+    EXPECT_EQ(quit.count(), 1);
+}
+
+TEST_F(TrayMenuTest, TheUpdateItemIsEnabledAsTheUpdaterAllowsEachTimeTheMenuOpens)
+{
+    bool canCheck = false;
+    TrayMenu::Actions actions;
+    actions.canCheckForUpdates = [&canCheck] { return canCheck; };
+    auto menu = makeMenu(std::move(actions));
+    QAction* check = find(menu->menu(), QStringLiteral("检查更新…"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->isEnabled());
+    canCheck = true;
+    emit menu->menu().aboutToShow();
+    EXPECT_TRUE(check->isEnabled());
 }
 
 TEST(BillingSummaryTest, PlanUsageAndPercentage)
@@ -113,14 +192,14 @@ TEST(BillingSummaryTest, PlanUsageAndPercentage)
         status.plan = c.plan;
         status.used = c.used;
         status.quota = c.quota;
-        EXPECT_EQ(AppCoordinator::billingSummary(status, english), c.expected) << c.plan.toStdString();
+        EXPECT_EQ(TrayMenu::billingSummary(status, english), c.expected) << c.plan.toStdString();
     }
-    EXPECT_EQ(AppCoordinator::billingSummary(std::nullopt, english), std::nullopt);
+    EXPECT_EQ(TrayMenu::billingSummary(std::nullopt, english), std::nullopt);
     BillingStatus german;
     german.plan = QStringLiteral("pro");
     german.used = 12345;
     german.quota = 100000;
-    EXPECT_EQ(AppCoordinator::billingSummary(german, QLocale(QLocale::German, QLocale::Germany)),
+    EXPECT_EQ(TrayMenu::billingSummary(german, QLocale(QLocale::German, QLocale::Germany)),
               QStringLiteral("Pro · 12.345/100.000 (12%)"));
 }
 

@@ -6,12 +6,11 @@
 
 #include "support/FakeDesktopColorScheme.h"
 #include "support/FakeRelaunchCommand.h"
+#include "support/FakeSettingsPortal.h"
 #include "support/TemporaryXdgHome.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStyle>
@@ -25,56 +24,8 @@ using namespace quenza;
 
 namespace {
 
-// The settings portal's appearance group, served by this process on a bus connection of its
-// own under a name of its own.
-class FakeSettingsPortal : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-public:
-    explicit FakeSettingsPortal(uint scheme)
-        : m_scheme(scheme),
-          m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-portal")))
-    {
-        m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
-                             QDBusConnection::ExportAllSlots);
-        m_bus.registerService(service());
-    }
-    ~FakeSettingsPortal() override
-    {
-        m_bus.unregisterService(service());
-        m_bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
-    }
-
-    static QString service()
-    {
-        return QStringLiteral("org.quenza.test.portal.p%1").arg(QCoreApplication::applicationPid());
-    }
-
-    void change(uint scheme)
-    {
-        m_scheme = scheme;
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                         QStringLiteral("org.freedesktop.portal.Settings"),
-                                                         QStringLiteral("SettingChanged"));
-        signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
-               << QVariant::fromValue(QDBusVariant(m_scheme));
-        m_bus.send(signal);
-    }
-
-public slots:
-    // Like older portals, the value comes wrapped in a second variant.
-    QDBusVariant Read(const QString& group, const QString& key)
-    {
-        if (group != QStringLiteral("org.freedesktop.appearance") || key != QStringLiteral("color-scheme"))
-            return QDBusVariant(QString());
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(m_scheme)));
-    }
-
-private:
-    uint m_scheme;
-    QDBusConnection m_bus;
-};
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString kColorScheme = QStringLiteral("color-scheme");
 
 bool isDark(const QPalette& palette)
 {
@@ -96,8 +47,9 @@ TEST(AppEnvironment, ExplicitThemesSetTheirPaletteOnFusion)
 
 TEST(AppEnvironment, AnyOtherThemeFollowsTheDesktopAndItsChanges)
 {
-    FakeSettingsPortal portal(1);
-    PortalColorScheme desktop(QDBusConnection::sessionBus(), FakeSettingsPortal::service());
+    test::FakeSettingsPortal portal;
+    portal.set(kAppearance, kColorScheme, 1u);
+    PortalColorScheme desktop(QDBusConnection::sessionBus(), portal.service());
     QSignalSpy changed(&desktop, &DesktopColorScheme::changed);
     ShellRelaunchCommand relaunchCommand;
     AppEnvironment environment(desktop, relaunchCommand);
@@ -110,12 +62,12 @@ TEST(AppEnvironment, AnyOtherThemeFollowsTheDesktopAndItsChanges)
         EXPECT_TRUE(isDark(QApplication::palette())) << theme.toStdString();
     }
 
-    portal.change(2);
+    portal.change(kAppearance, kColorScheme, 2u);
     ASSERT_TRUE(changed.wait(2000));
     EXPECT_FALSE(isDark(QApplication::palette())) << "a change on the desktop is followed";
 
     environment.applyTheme(QStringLiteral("dark"));
-    portal.change(0);
+    portal.change(kAppearance, kColorScheme, 0u);
     ASSERT_TRUE(changed.wait(2000));
     EXPECT_TRUE(isDark(QApplication::palette())) << "an explicit theme stops following";
 }
@@ -259,5 +211,3 @@ TEST_F(LoginItemManagerTest, AFailureIsLoggedOnceAndReported)
 }
 
 } // namespace
-
-#include "AppEnvironmentTest.moc"

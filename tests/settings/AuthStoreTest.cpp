@@ -251,6 +251,21 @@ TEST_F(AuthStoreTest, SignOutEndsTheSessionLocally)
     EXPECT_TRUE(m_server.requests().isEmpty());
 }
 
+// Every other part asks the store for the token, so it must follow the keychain, not a copy.
+TEST_F(AuthStoreTest, TheSessionTokenIsTheKeychainsAtEachCall)
+{
+    auto store = makeStore();
+    EXPECT_EQ(store->sessionToken(), std::nullopt);
+    m_server.enqueue(LocalHttpServer::Reply(200).body(R"({"token":"tok-1","email":"a@b.c"})"));
+    ASSERT_TRUE(await([&](auto done) { store->verify(QStringLiteral("a@b.c"), QStringLiteral("1"), done); }));
+    EXPECT_EQ(store->sessionToken(), QStringLiteral("tok-1"));
+
+    KeychainStore::write(KeychainStore::sessionTokenItem, QStringLiteral("tok-2"));
+    EXPECT_EQ(store->sessionToken(), QStringLiteral("tok-2")) << "written by another program";
+    store->signOut();
+    EXPECT_EQ(store->sessionToken(), std::nullopt);
+}
+
 TEST_F(AuthStoreTest, ADestroyedStoreRunsNoCompletion)
 {
     m_server.enqueue(LocalHttpServer::Reply::silent());

@@ -27,10 +27,6 @@ protected:
         const auto found = m_secrets.items.constFind({QStringLiteral(QUENZA_APP_ID), item});
         return found == m_secrets.items.constEnd() ? std::nullopt : std::optional<QByteArray>(*found);
     }
-    void storeSessionToken(const QString& token)
-    {
-        KeychainStore::write(KeychainStore::sessionTokenItem, token);
-    }
 
     QTemporaryDir m_dir;
     UserDefaults m_defaults{path()};
@@ -303,14 +299,13 @@ TEST_F(SettingsStoreTest, ConfigurationOfARequest)
     };
     for (qsizetype i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        SettingsStore store(defaults());
+        SettingsStore store(defaults(), [&c] { return c.sessionToken; });
         store.setUseCustomBackend(c.custom);
         store.setApiBaseURLString(c.url);
         store.setByoApiKey(c.key);
         store.setModelName(QStringLiteral("m"));
         store.setRequestTimeoutSec(9);
         store.setByoPromptTemplate(QStringLiteral("T {{text}}"));
-        KeychainStore::write(KeychainStore::sessionTokenItem, c.sessionToken);
 
         const TranslationConfig config = store.config();
         EXPECT_EQ(config.apiBaseURL, QUrl(c.expectedBaseURL)) << "case " << i;
@@ -322,12 +317,14 @@ TEST_F(SettingsStoreTest, ConfigurationOfARequest)
     }
 }
 
-TEST_F(SettingsStoreTest, TheSessionTokenIsReadAtEachRequest)
+TEST_F(SettingsStoreTest, TheSessionTokenIsAskedForAtEachRequest)
 {
-    SettingsStore store(defaults());
+    std::optional<QString> token;
+    SettingsStore store(defaults(), [&token] { return token; });
     EXPECT_EQ(store.config().apiToken, std::nullopt);
-    storeSessionToken(QStringLiteral("later"));
+    token = QStringLiteral("later");
     EXPECT_EQ(store.config().apiToken, QStringLiteral("later"));
+    EXPECT_EQ(SettingsStore(defaults()).config().apiToken, std::nullopt) << "no provider, no token";
 }
 
 } // namespace
