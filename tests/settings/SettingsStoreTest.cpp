@@ -215,6 +215,7 @@ TEST_F(SettingsStoreTest, ReadingRulesOfNumbersAndFlags)
         {QStringLiteral("liveTranslate"), QStringLiteral("YES"), "liveTranslate", true},
         {QStringLiteral("liveTranslate"), QStringLiteral("no"), "liveTranslate", false},
         {QStringLiteral("autoSpeak"), qint64(1), "autoSpeak", true},
+        {QStringLiteral("useCustomBackend"), QStringLiteral("YES"), "useCustomBackend", false},
         {QStringLiteral("modelName"), qint64(4), "modelName", QStringLiteral("auto")},
         {QStringLiteral("modelName"), QString(), "modelName", QString()},
         {QStringLiteral("readingStyle"), QStringLiteral("Romaji"), "readingStyleRaw",
@@ -248,6 +249,22 @@ TEST_F(SettingsStoreTest, StyleRawValuesAreExact)
     store.setJapaneseStyleRaw(QString());
     EXPECT_EQ(store.readingStyle(), std::nullopt);
     EXPECT_EQ(store.japaneseStyle(), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, TheLanguagesReadAsValuesWithTheirDefaults)
+{
+    SettingsStore store(defaults());
+    EXPECT_EQ(store.defaultTargetLanguage(), Language::chinese);
+    EXPECT_EQ(store.secondaryLanguage(), Language::japanese);
+    store.setDefaultTargetLanguageRaw(QStringLiteral("korean"));
+    store.setSecondaryLanguageRaw(QStringLiteral("english"));
+    EXPECT_EQ(store.defaultTargetLanguage(), Language::korean);
+    EXPECT_EQ(store.secondaryLanguage(), Language::english);
+    store.setDefaultTargetLanguageRaw(QStringLiteral("Korean"));
+    store.setSecondaryLanguageRaw(QString());
+    EXPECT_EQ(store.defaultTargetLanguage(), Language::chinese);
+    EXPECT_EQ(store.secondaryLanguage(), Language::japanese);
+    EXPECT_EQ(store.defaultTargetLanguageRaw(), QStringLiteral("Korean")) << "the text stays as assigned";
 }
 
 // Every preference but the key: assigning it tells observers once and writes the value under
