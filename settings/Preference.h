@@ -15,25 +15,20 @@ namespace quenza {
 // - a number is the stored value when it is greater than 0 (so neither 0, a negative number,
 //   nor something unreadable).
 // Nothing read is validated further.
-template <typename Stored>
-struct Preference {
+template <typename Stored> struct Preference {
     QString key;
     Stored defaultValue;
 
     Stored read(const UserDefaults& defaults) const;
 };
 
-template <>
-QString Preference<QString>::read(const UserDefaults& defaults) const;
-template <>
-bool Preference<bool>::read(const UserDefaults& defaults) const;
-template <>
-double Preference<double>::read(const UserDefaults& defaults) const;
+template <> QString Preference<QString>::read(const UserDefaults& defaults) const;
+template <> bool Preference<bool>::read(const UserDefaults& defaults) const;
+template <> double Preference<double>::read(const UserDefaults& defaults) const;
 
 // A text preference naming a value of `Choice` (a type with `rawValue()` and `fromRawValue()`).
 // The text is kept as stored; a text that names no value stands for the default.
-template <typename Choice>
-struct ChoicePreference {
+template <typename Choice> struct ChoicePreference {
     QString key;
     Choice defaultValue;
 

@@ -27,14 +27,17 @@ inline const Preference<bool> closeOnResignFocus{QStringLiteral("closeOnResignFo
 inline const Preference<double> doubleTapThresholdMs{QStringLiteral("doubleTapThresholdMs"), 300};
 inline const ChoicePreference<Language> defaultTargetLanguage{QStringLiteral("defaultTargetLanguage"),
                                                               Language::chinese};
-inline const ChoicePreference<Language> secondaryLanguage{QStringLiteral("secondaryLanguage"), Language::japanese};
+inline const ChoicePreference<Language> secondaryLanguage{QStringLiteral("secondaryLanguage"),
+                                                          Language::japanese};
 // "system" or a tag of ours; other tags are matched leniently when the language is chosen at start.
 inline const Preference<QString> appLanguage{QStringLiteral("appLanguage"),
                                              InterfaceLanguage::followSystem.toString()};
 inline const ChoicePreference<ThemeMode> themeMode{QStringLiteral("themeMode"), ThemeMode::system};
-inline const ChoicePreference<ReadingStyle> readingStyle{QStringLiteral("readingStyle"), ReadingStyle::hiragana};
+inline const ChoicePreference<ReadingStyle> readingStyle{QStringLiteral("readingStyle"),
+                                                         ReadingStyle::hiragana};
 inline const Preference<bool> showBackTranslation{QStringLiteral("showBackTranslation"), true};
-inline const ChoicePreference<JapaneseStyle> japaneseStyle{QStringLiteral("japaneseStyle"), JapaneseStyle::normal};
+inline const ChoicePreference<JapaneseStyle> japaneseStyle{QStringLiteral("japaneseStyle"),
+                                                           JapaneseStyle::normal};
 // On the 0-to-1 scale of the rate slider.
 inline constexpr double defaultSpeechRate = 0.5;
 inline const Preference<double> speechRate{QStringLiteral("speechRate"), defaultSpeechRate};

@@ -73,7 +73,8 @@ void SettingsStore::assign(T& member, const T& value, const QString& key, void (
 
 void SettingsStore::setUseCustomBackend(bool value)
 {
-    assign(m_useCustomBackend, value, Preferences::useCustomBackend.key, &SettingsStore::useCustomBackendChanged);
+    assign(m_useCustomBackend, value, Preferences::useCustomBackend.key,
+           &SettingsStore::useCustomBackendChanged);
 }
 
 void SettingsStore::setApiBaseURLString(const QString& value)
@@ -88,7 +89,8 @@ void SettingsStore::setModelName(const QString& value)
 
 void SettingsStore::setByoPromptTemplate(const QString& value)
 {
-    assign(m_byoPromptTemplate, value, Preferences::byoPromptTemplate.key, &SettingsStore::byoPromptTemplateChanged);
+    assign(m_byoPromptTemplate, value, Preferences::byoPromptTemplate.key,
+           &SettingsStore::byoPromptTemplateChanged);
 }
 
 void SettingsStore::setByoApiKey(const QString& value)
@@ -100,7 +102,8 @@ void SettingsStore::setByoApiKey(const QString& value)
 
 void SettingsStore::setRequestTimeoutSec(double value)
 {
-    assign(m_requestTimeoutSec, value, Preferences::requestTimeoutSec.key, &SettingsStore::requestTimeoutSecChanged);
+    assign(m_requestTimeoutSec, value, Preferences::requestTimeoutSec.key,
+           &SettingsStore::requestTimeoutSecChanged);
 }
 
 void SettingsStore::setLiveTranslate(bool value)
@@ -110,12 +113,14 @@ void SettingsStore::setLiveTranslate(bool value)
 
 void SettingsStore::setAutoCopyOnFinish(bool value)
 {
-    assign(m_autoCopyOnFinish, value, Preferences::autoCopyOnFinish.key, &SettingsStore::autoCopyOnFinishChanged);
+    assign(m_autoCopyOnFinish, value, Preferences::autoCopyOnFinish.key,
+           &SettingsStore::autoCopyOnFinishChanged);
 }
 
 void SettingsStore::setCloseOnResignFocus(bool value)
 {
-    assign(m_closeOnResignFocus, value, Preferences::closeOnResignFocus.key, &SettingsStore::closeOnResignFocusChanged);
+    assign(m_closeOnResignFocus, value, Preferences::closeOnResignFocus.key,
+           &SettingsStore::closeOnResignFocusChanged);
 }
 
 void SettingsStore::setDoubleTapThresholdMs(double value)
@@ -163,7 +168,8 @@ void SettingsStore::setShowBackTranslation(bool value)
 
 void SettingsStore::setJapaneseStyleRaw(const QString& value)
 {
-    assign(m_japaneseStyleRaw, value, Preferences::japaneseStyle.key, &SettingsStore::japaneseStyleRawChanged);
+    assign(m_japaneseStyleRaw, value, Preferences::japaneseStyle.key,
+           &SettingsStore::japaneseStyleRawChanged);
 }
 
 void SettingsStore::setSpeechRate(double value)

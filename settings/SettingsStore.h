@@ -94,7 +94,10 @@ public:
     {
         return Preferences::defaultTargetLanguage.value(m_defaultTargetLanguageRaw);
     }
-    Language secondaryLanguage() const { return Preferences::secondaryLanguage.value(m_secondaryLanguageRaw); }
+    Language secondaryLanguage() const
+    {
+        return Preferences::secondaryLanguage.value(m_secondaryLanguageRaw);
+    }
     // The styles as named exactly by their texts, or none.
     std::optional<ReadingStyle> readingStyle() const { return ReadingStyle::fromRawValue(m_readingStyleRaw); }
     std::optional<JapaneseStyle> japaneseStyle() const

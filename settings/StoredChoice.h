@@ -11,8 +11,7 @@ namespace quenza {
 
 // One of a closed set of values that the preferences keep as texts. `Names` declares the
 // enumeration `Value` and `names`, the stored text of each case in case order.
-template <typename Names>
-class StoredChoice : public Names {
+template <typename Names> class StoredChoice : public Names {
 public:
     using Value = typename Names::Value;
 

@@ -26,7 +26,8 @@ void bindSwitch(SettingsSwitch* toggle, PropertyLink* link)
 void bindPicker(SettingsPicker* picker, PropertyLink* link)
 {
     picker->select(link->read());
-    QObject::connect(picker, &SettingsPicker::picked, link, [link](const QVariant& value) { link->write(value); });
+    QObject::connect(picker, &SettingsPicker::picked, link,
+                     [link](const QVariant& value) { link->write(value); });
     QObject::connect(link, &PropertyLink::changed, picker, [picker, link] { picker->select(link->read()); });
 }
 
@@ -60,7 +61,8 @@ void bindSlider(ValueSlider* slider, PropertyLink* link)
 {
     slider->setValue(link->read().toDouble());
     QObject::connect(slider, &ValueSlider::valueMoved, link, [link](double value) { link->write(value); });
-    QObject::connect(link, &PropertyLink::changed, slider, [slider, link] { slider->setValue(link->read().toDouble()); });
+    QObject::connect(link, &PropertyLink::changed, slider,
+                     [slider, link] { slider->setValue(link->read().toDouble()); });
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "settings/views/GlossarySettingsSection.h"
 #include "settings/views/SettingsBinding.h"
 #include "settings/views/SettingsPicker.h"
-#include "settings/views/SettingsSwitch.h"
 #include "settings/views/SettingsSection.h"
+#include "settings/views/SettingsSwitch.h"
 #include "settings/views/ValueSlider.h"
 #include "ui/PanelStyle.h"
 #include "ui/PanelText.h"
@@ -41,7 +41,8 @@ QLineEdit* textField()
 
 } // namespace
 
-TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, GlossaryStore& glossary, QWidget* parent)
+TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, GlossaryStore& glossary,
+                                               QWidget* parent)
     : QWidget(parent), m_settings(settings)
 {
     auto* layout = new QVBoxLayout(this);
@@ -69,8 +70,8 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
     m_cloudCaption = service->addCaption(tr("由 Quenza 云端提供翻译，开箱即用。"));
     auto* live = new SettingsSwitch;
     service->addRow(tr("实时翻译"), live);
-    service->addCaption(PanelText::withDesktopKeys(
-        tr("开启后边输入边翻译；关闭则按 ⌘↩ 或「翻译」按钮手动触发，更省用量。")));
+    service->addCaption(
+        PanelText::withDesktopKeys(tr("开启后边输入边翻译；关闭则按 ⌘↩ 或「翻译」按钮手动触发，更省用量。")));
     layout->addWidget(service);
 
     auto* templateSection = new SettingsSection(tr("自建后端提示模板"));
@@ -81,8 +82,8 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
     m_template->setTabChangesFocus(true);
     m_template->setAccessibleName(tr("自建后端提示模板"));
     templateSection->addRow(m_template);
-    templateSection->addCaption(
-        tr("可用变量：{{text}} {{target}} {{source}} {{style}} {{background}} {{glossary}}。仅 BYO（自建后端）时生效。"));
+    templateSection->addCaption(tr("可用变量：{{text}} {{target}} {{source}} {{style}} {{background}} "
+                                   "{{glossary}}。仅 BYO（自建后端）时生效。"));
     auto* restore = new QPushButton(tr("恢复默认模板"));
     connect(restore, &QPushButton::clicked, &settings,
             [this] { m_settings.setByoPromptTemplate(SettingsStore::defaultPromptTemplate()); });
@@ -96,8 +97,8 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
     languages->addRow(tr("我的语言"), mine);
     SettingsPicker* second = languagePicker();
     languages->addRow(tr("我用母语书写时，译成"), second);
-    languages->setFooter(
-        tr("外语自动译成「我的语言」；当源文本身已是我的语言时，译成上面选的语言。每次翻译都可在面板里临时改方向。"));
+    languages->setFooter(tr("外语自动译成「我的语言」；当源文本身已是我的语言时，译成上面选的语言。每次翻译都"
+                            "可在面板里临时改方向。"));
     layout->addWidget(languages);
 
     auto* japanese = new SettingsSection(tr("日语增强"));

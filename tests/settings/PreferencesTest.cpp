@@ -1,5 +1,5 @@
-#include "settings/InterfaceLanguage.h"
 #include "settings/Preferences.h"
+#include "settings/InterfaceLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,7 @@ using namespace quenza;
 
 namespace {
 
-template <typename Choice>
-struct ChoiceCase {
+template <typename Choice> struct ChoiceCase {
     const ChoicePreference<Choice>& preference;
     QString raw;
     Choice expected;
@@ -21,7 +20,8 @@ void expectValues(const char* name, std::initializer_list<ChoiceCase<Choice>> ca
         EXPECT_EQ(c.preference.value(c.raw), c.expected) << name << " \"" << c.raw.toStdString() << "\"";
     for (const ChoiceCase<Choice>& c : cases) {
         for (const Choice value : all)
-            EXPECT_EQ(c.preference.value(ChoicePreference<Choice>::raw(value)), value) << name << " round trip";
+            EXPECT_EQ(c.preference.value(ChoicePreference<Choice>::raw(value)), value)
+                << name << " round trip";
     }
 }
 
@@ -48,10 +48,11 @@ TEST(PreferencesTest, ChoiceTextsReadAsTheirValuesOrTheDefault)
                                 {Preferences::readingStyle, QStringLiteral("Romaji"), ReadingStyle::hiragana},
                                 {Preferences::readingStyle, QStringLiteral("kana"), ReadingStyle::hiragana}},
                                ReadingStyle::allCases());
-    expectValues<JapaneseStyle>("japanese",
-                                {{Preferences::japaneseStyle, QStringLiteral("business"), JapaneseStyle::business},
-                                 {Preferences::japaneseStyle, QString(), JapaneseStyle::normal}},
-                                JapaneseStyle::allCases());
+    expectValues<JapaneseStyle>(
+        "japanese",
+        {{Preferences::japaneseStyle, QStringLiteral("business"), JapaneseStyle::business},
+         {Preferences::japaneseStyle, QString(), JapaneseStyle::normal}},
+        JapaneseStyle::allCases());
 }
 
 TEST(PreferencesTest, StyleRawTextsAreTheCaseNamesInOrder)
