@@ -1,11 +1,12 @@
 #include "app/AppCoordinator.h"
-#include "app/InterfaceLanguage.h"
 #include "app/LinuxAppPlatform.h"
 #include "app/QuenzaApp.h"
 #include "app/SingleInstance.h"
 #include "core/ServiceUrl.h"
 #include "i18n/Translations.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/KeychainStore.h"
+#include "settings/Preferences.h"
 #include "settings/UserDefaults.h"
 #include "system/Log.h"
 #include "system/linux/JournalLogWriter.h"
@@ -47,9 +48,8 @@ int main(int argc, char* argv[])
         return instance.sendToPrimary(arguments, std::chrono::seconds(3)) ? 0 : 1;
 
     UserDefaults defaults(UserDefaults::standardFilePath());
-    const QString language = InterfaceLanguage::resolve(
-        defaults.text(QStringLiteral("appLanguage")).value_or(QStringLiteral("system")),
-        InterfaceLanguage::systemLanguages());
+    const QString language = InterfaceLanguage::resolve(Preferences::appLanguage.read(defaults),
+                                                        InterfaceLanguage::systemLanguages());
     const QString translation = InterfaceLanguage::translationCode(language);
     if (!translation.isEmpty())
         Translations::install(application, translation);

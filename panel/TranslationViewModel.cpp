@@ -233,12 +233,12 @@ void TranslationViewModel::setJustCopied(bool value)
 
 Language TranslationViewModel::myLanguage() const
 {
-    return Language::fromRawValue(m_settings.defaultTargetLanguageRaw()).value_or(Language::chinese);
+    return m_settings.defaultTargetLanguage();
 }
 
 Language TranslationViewModel::secondLanguage() const
 {
-    return Language::fromRawValue(m_settings.secondaryLanguageRaw()).value_or(Language::japanese);
+    return m_settings.secondaryLanguage();
 }
 
 Language TranslationViewModel::automaticTarget(Language detected) const

@@ -1,42 +1,12 @@
 #include "settings/SettingsStore.h"
 
-#include "core/PromptTemplate.h"
 #include "core/ServiceUrl.h"
 #include "settings/KeychainStore.h"
 #include "settings/UserDefaults.h"
 
-#include <array>
-
 namespace quenza {
 
 namespace {
-
-namespace Key {
-const QString useCustomBackend = QStringLiteral("useCustomBackend");
-const QString apiBaseURL = QStringLiteral("apiBaseURL");
-const QString modelName = QStringLiteral("modelName");
-const QString byoPromptTemplate = QStringLiteral("byoPromptTemplate");
-const QString requestTimeoutSec = QStringLiteral("requestTimeoutSec");
-const QString liveTranslate = QStringLiteral("liveTranslate");
-const QString autoCopyOnFinish = QStringLiteral("autoCopyOnFinish");
-const QString closeOnResignFocus = QStringLiteral("closeOnResignFocus");
-const QString doubleTapThresholdMs = QStringLiteral("doubleTapThresholdMs");
-const QString defaultTargetLanguage = QStringLiteral("defaultTargetLanguage");
-const QString secondaryLanguage = QStringLiteral("secondaryLanguage");
-const QString appLanguage = QStringLiteral("appLanguage");
-const QString appleLanguages = QStringLiteral("AppleLanguages");
-const QString themeMode = QStringLiteral("themeMode");
-const QString readingStyle = QStringLiteral("readingStyle");
-const QString showBackTranslation = QStringLiteral("showBackTranslation");
-const QString japaneseStyle = QStringLiteral("japaneseStyle");
-const QString speechRate = QStringLiteral("speechRate");
-const QString autoSpeak = QStringLiteral("autoSpeak");
-const QString speechVoiceID = QStringLiteral("speechVoiceID");
-const QString hasCompletedOnboarding = QStringLiteral("hasCompletedOnboarding");
-const QString saveHistory = QStringLiteral("saveHistory");
-const QString lastUpdateCheck = QStringLiteral("lastUpdateCheck");
-const QString skippedUpdateVersion = QStringLiteral("skippedUpdateVersion");
-} // namespace Key
 
 // A URL with a host, parsed strictly (a bare "host:port" parses as a scheme without a host).
 std::optional<QUrl> urlWithHost(const QString& text)
@@ -54,98 +24,44 @@ bool isCloudHost(const QUrl& url)
     return !cloudHost.isEmpty() && url.host() == cloudHost;
 }
 
-QString text(const UserDefaults& defaults, const QString& key, const QString& fallback)
-{
-    return defaults.text(key).value_or(fallback);
-}
-
-bool flagDefaultOn(const UserDefaults& defaults, const QString& key)
-{
-    return defaults.storedBool(key).value_or(true);
-}
-
-double positiveNumber(const UserDefaults& defaults, const QString& key, double fallback)
-{
-    const double number = defaults.doubleValue(key);
-    return number > 0 ? number : fallback; // also rejects NaN
-}
-
 } // namespace
-
-namespace {
-
-// Raw values of the two style enumerations, in case order.
-constexpr std::array<QStringView, 3> kReadingStyles{u"off", u"romaji", u"hiragana"};
-constexpr std::array<QStringView, 3> kJapaneseStyles{u"normal", u"polite", u"business"};
-
-template <typename Style, std::size_t N>
-std::optional<Style> styleFromRawValue(QStringView rawValue, const std::array<QStringView, N>& names)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (names[i] == rawValue)
-            return Style(static_cast<typename Style::Value>(i));
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-QString SettingsStore::ReadingStyle::rawValue() const
-{
-    return kReadingStyles.at(m_value).toString();
-}
-
-std::optional<SettingsStore::ReadingStyle> SettingsStore::ReadingStyle::fromRawValue(QStringView rawValue)
-{
-    return styleFromRawValue<ReadingStyle>(rawValue, kReadingStyles);
-}
-
-QString SettingsStore::JapaneseStyle::rawValue() const
-{
-    return kJapaneseStyles.at(m_value).toString();
-}
-
-std::optional<SettingsStore::JapaneseStyle> SettingsStore::JapaneseStyle::fromRawValue(QStringView rawValue)
-{
-    return styleFromRawValue<JapaneseStyle>(rawValue, kJapaneseStyles);
-}
 
 const QString& SettingsStore::defaultPromptTemplate()
 {
-    static const QString templateText = PromptTemplate::defaultTranslate();
-    return templateText;
+    return Preferences::byoPromptTemplate.defaultValue;
 }
 
 SettingsStore::SettingsStore(UserDefaults& defaults, SessionTokenProvider sessionToken, QObject* parent)
     : QObject(parent), m_defaults(defaults), m_sessionToken(std::move(sessionToken))
 {
+    namespace P = Preferences;
     // The stored URL is settled first: the default of custom mode depends on whether it survives.
-    const QString storedURL = text(defaults, Key::apiBaseURL, QString());
+    const QString storedURL = P::apiBaseURL.read(defaults);
     const auto parsed = urlWithHost(storedURL);
     const bool keptURL = parsed && !isCloudHost(*parsed);
     m_apiBaseURLString = keptURL ? storedURL : QString();
-    m_useCustomBackend = defaults.storedBool(Key::useCustomBackend).value_or(keptURL);
+    m_useCustomBackend = defaults.storedBool(P::useCustomBackend.key).value_or(keptURL);
 
-    m_modelName = text(defaults, Key::modelName, QStringLiteral("auto"));
-    m_byoPromptTemplate = text(defaults, Key::byoPromptTemplate, defaultPromptTemplate());
+    m_modelName = P::modelName.read(defaults);
+    m_byoPromptTemplate = P::byoPromptTemplate.read(defaults);
     m_byoApiKey = KeychainStore::read(KeychainStore::byoApiKeyItem).value_or(QString());
-    m_requestTimeoutSec = positiveNumber(defaults, Key::requestTimeoutSec, 120);
-    m_liveTranslate = defaults.boolValue(Key::liveTranslate);
-    m_autoCopyOnFinish = defaults.boolValue(Key::autoCopyOnFinish);
-    m_closeOnResignFocus = flagDefaultOn(defaults, Key::closeOnResignFocus);
-    m_doubleTapThresholdMs = positiveNumber(defaults, Key::doubleTapThresholdMs, 300);
-    m_defaultTargetLanguageRaw = text(defaults, Key::defaultTargetLanguage, QStringLiteral("chinese"));
-    m_secondaryLanguageRaw = text(defaults, Key::secondaryLanguage, QStringLiteral("japanese"));
-    m_appLanguageRaw = text(defaults, Key::appLanguage, QStringLiteral("system"));
-    m_themeModeRaw = text(defaults, Key::themeMode, QStringLiteral("system"));
-    m_readingStyleRaw = text(defaults, Key::readingStyle, QStringLiteral("hiragana"));
-    m_showBackTranslation = flagDefaultOn(defaults, Key::showBackTranslation);
-    m_japaneseStyleRaw = text(defaults, Key::japaneseStyle, QStringLiteral("normal"));
-    m_speechRate = positiveNumber(defaults, Key::speechRate, defaultSpeechRate);
-    m_autoSpeak = defaults.boolValue(Key::autoSpeak);
-    m_speechVoiceID = text(defaults, Key::speechVoiceID, QString());
-    m_hasCompletedOnboarding = defaults.boolValue(Key::hasCompletedOnboarding);
-    m_saveHistory = flagDefaultOn(defaults, Key::saveHistory);
+    m_requestTimeoutSec = P::requestTimeoutSec.read(defaults);
+    m_liveTranslate = P::liveTranslate.read(defaults);
+    m_autoCopyOnFinish = P::autoCopyOnFinish.read(defaults);
+    m_closeOnResignFocus = P::closeOnResignFocus.read(defaults);
+    m_doubleTapThresholdMs = P::doubleTapThresholdMs.read(defaults);
+    m_defaultTargetLanguageRaw = P::defaultTargetLanguage.read(defaults);
+    m_secondaryLanguageRaw = P::secondaryLanguage.read(defaults);
+    m_appLanguageRaw = P::appLanguage.read(defaults);
+    m_themeModeRaw = P::themeMode.read(defaults);
+    m_readingStyleRaw = P::readingStyle.read(defaults);
+    m_showBackTranslation = P::showBackTranslation.read(defaults);
+    m_japaneseStyleRaw = P::japaneseStyle.read(defaults);
+    m_speechRate = P::speechRate.read(defaults);
+    m_autoSpeak = P::autoSpeak.read(defaults);
+    m_speechVoiceID = P::speechVoiceID.read(defaults);
+    m_hasCompletedOnboarding = P::hasCompletedOnboarding.read(defaults);
+    m_saveHistory = P::saveHistory.read(defaults);
 }
 
 template <typename T>
@@ -158,22 +74,24 @@ void SettingsStore::assign(T& member, const T& value, const QString& key, void (
 
 void SettingsStore::setUseCustomBackend(bool value)
 {
-    assign(m_useCustomBackend, value, Key::useCustomBackend, &SettingsStore::useCustomBackendChanged);
+    assign(m_useCustomBackend, value, Preferences::useCustomBackend.key,
+           &SettingsStore::useCustomBackendChanged);
 }
 
 void SettingsStore::setApiBaseURLString(const QString& value)
 {
-    assign(m_apiBaseURLString, value, Key::apiBaseURL, &SettingsStore::apiBaseURLStringChanged);
+    assign(m_apiBaseURLString, value, Preferences::apiBaseURL.key, &SettingsStore::apiBaseURLStringChanged);
 }
 
 void SettingsStore::setModelName(const QString& value)
 {
-    assign(m_modelName, value, Key::modelName, &SettingsStore::modelNameChanged);
+    assign(m_modelName, value, Preferences::modelName.key, &SettingsStore::modelNameChanged);
 }
 
 void SettingsStore::setByoPromptTemplate(const QString& value)
 {
-    assign(m_byoPromptTemplate, value, Key::byoPromptTemplate, &SettingsStore::byoPromptTemplateChanged);
+    assign(m_byoPromptTemplate, value, Preferences::byoPromptTemplate.key,
+           &SettingsStore::byoPromptTemplateChanged);
 }
 
 void SettingsStore::setByoApiKey(const QString& value)
@@ -185,116 +103,120 @@ void SettingsStore::setByoApiKey(const QString& value)
 
 void SettingsStore::setRequestTimeoutSec(double value)
 {
-    assign(m_requestTimeoutSec, value, Key::requestTimeoutSec, &SettingsStore::requestTimeoutSecChanged);
+    assign(m_requestTimeoutSec, value, Preferences::requestTimeoutSec.key,
+           &SettingsStore::requestTimeoutSecChanged);
 }
 
 void SettingsStore::setLiveTranslate(bool value)
 {
-    assign(m_liveTranslate, value, Key::liveTranslate, &SettingsStore::liveTranslateChanged);
+    assign(m_liveTranslate, value, Preferences::liveTranslate.key, &SettingsStore::liveTranslateChanged);
 }
 
 void SettingsStore::setAutoCopyOnFinish(bool value)
 {
-    assign(m_autoCopyOnFinish, value, Key::autoCopyOnFinish, &SettingsStore::autoCopyOnFinishChanged);
+    assign(m_autoCopyOnFinish, value, Preferences::autoCopyOnFinish.key,
+           &SettingsStore::autoCopyOnFinishChanged);
 }
 
 void SettingsStore::setCloseOnResignFocus(bool value)
 {
-    assign(m_closeOnResignFocus, value, Key::closeOnResignFocus, &SettingsStore::closeOnResignFocusChanged);
+    assign(m_closeOnResignFocus, value, Preferences::closeOnResignFocus.key,
+           &SettingsStore::closeOnResignFocusChanged);
 }
 
 void SettingsStore::setDoubleTapThresholdMs(double value)
 {
-    assign(m_doubleTapThresholdMs, value, Key::doubleTapThresholdMs,
+    assign(m_doubleTapThresholdMs, value, Preferences::doubleTapThresholdMs.key,
            &SettingsStore::doubleTapThresholdMsChanged);
 }
 
 void SettingsStore::setDefaultTargetLanguageRaw(const QString& value)
 {
-    assign(m_defaultTargetLanguageRaw, value, Key::defaultTargetLanguage,
+    assign(m_defaultTargetLanguageRaw, value, Preferences::defaultTargetLanguage.key,
            &SettingsStore::defaultTargetLanguageRawChanged);
 }
 
 void SettingsStore::setSecondaryLanguageRaw(const QString& value)
 {
-    assign(m_secondaryLanguageRaw, value, Key::secondaryLanguage,
+    assign(m_secondaryLanguageRaw, value, Preferences::secondaryLanguage.key,
            &SettingsStore::secondaryLanguageRawChanged);
 }
 
 void SettingsStore::setAppLanguageRaw(const QString& value)
 {
-    assign(m_appLanguageRaw, value, Key::appLanguage, &SettingsStore::appLanguageRawChanged);
-    if (value == QStringLiteral("system"))
-        m_defaults.remove(Key::appleLanguages);
+    assign(m_appLanguageRaw, value, Preferences::appLanguage.key, &SettingsStore::appLanguageRawChanged);
+    if (value == InterfaceLanguage::followSystem)
+        m_defaults.remove(Preferences::appleLanguagesKey);
     else
-        m_defaults.set(Key::appleLanguages, QStringList{value});
+        m_defaults.set(Preferences::appleLanguagesKey, QStringList{value});
 }
 
 void SettingsStore::setThemeModeRaw(const QString& value)
 {
-    assign(m_themeModeRaw, value, Key::themeMode, &SettingsStore::themeModeRawChanged);
+    assign(m_themeModeRaw, value, Preferences::themeMode.key, &SettingsStore::themeModeRawChanged);
 }
 
 void SettingsStore::setReadingStyleRaw(const QString& value)
 {
-    assign(m_readingStyleRaw, value, Key::readingStyle, &SettingsStore::readingStyleRawChanged);
+    assign(m_readingStyleRaw, value, Preferences::readingStyle.key, &SettingsStore::readingStyleRawChanged);
 }
 
 void SettingsStore::setShowBackTranslation(bool value)
 {
-    assign(m_showBackTranslation, value, Key::showBackTranslation,
+    assign(m_showBackTranslation, value, Preferences::showBackTranslation.key,
            &SettingsStore::showBackTranslationChanged);
 }
 
 void SettingsStore::setJapaneseStyleRaw(const QString& value)
 {
-    assign(m_japaneseStyleRaw, value, Key::japaneseStyle, &SettingsStore::japaneseStyleRawChanged);
+    assign(m_japaneseStyleRaw, value, Preferences::japaneseStyle.key,
+           &SettingsStore::japaneseStyleRawChanged);
 }
 
 void SettingsStore::setSpeechRate(double value)
 {
-    assign(m_speechRate, value, Key::speechRate, &SettingsStore::speechRateChanged);
+    assign(m_speechRate, value, Preferences::speechRate.key, &SettingsStore::speechRateChanged);
 }
 
 void SettingsStore::setAutoSpeak(bool value)
 {
-    assign(m_autoSpeak, value, Key::autoSpeak, &SettingsStore::autoSpeakChanged);
+    assign(m_autoSpeak, value, Preferences::autoSpeak.key, &SettingsStore::autoSpeakChanged);
 }
 
 void SettingsStore::setSpeechVoiceID(const QString& value)
 {
-    assign(m_speechVoiceID, value, Key::speechVoiceID, &SettingsStore::speechVoiceIDChanged);
+    assign(m_speechVoiceID, value, Preferences::speechVoiceID.key, &SettingsStore::speechVoiceIDChanged);
 }
 
 void SettingsStore::setHasCompletedOnboarding(bool value)
 {
-    assign(m_hasCompletedOnboarding, value, Key::hasCompletedOnboarding,
+    assign(m_hasCompletedOnboarding, value, Preferences::hasCompletedOnboarding.key,
            &SettingsStore::hasCompletedOnboardingChanged);
 }
 
 void SettingsStore::setSaveHistory(bool value)
 {
-    assign(m_saveHistory, value, Key::saveHistory, &SettingsStore::saveHistoryChanged);
+    assign(m_saveHistory, value, Preferences::saveHistory.key, &SettingsStore::saveHistoryChanged);
 }
 
 std::optional<QDateTime> SettingsStore::lastUpdateCheck() const
 {
-    return m_defaults.date(Key::lastUpdateCheck);
+    return m_defaults.date(Preferences::lastUpdateCheckKey);
 }
 
 void SettingsStore::setLastUpdateCheck(const QDateTime& time)
 {
-    m_defaults.set(Key::lastUpdateCheck, time);
+    m_defaults.set(Preferences::lastUpdateCheckKey, time);
 }
 
 QString SettingsStore::skippedUpdateVersion() const
 {
-    return m_defaults.text(Key::skippedUpdateVersion).value_or(QString());
+    return Preferences::skippedUpdateVersion.read(m_defaults);
 }
 
 void SettingsStore::setSkippedUpdateVersion(const QString& version)
 {
-    m_defaults.set(Key::skippedUpdateVersion, version);
+    m_defaults.set(Preferences::skippedUpdateVersion.key, version);
 }
 
 bool SettingsStore::hasUsableCustomURL() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Language.h"
 #include "core/TranslationConfig.h"
+#include "settings/Preferences.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -57,36 +59,10 @@ class SettingsStore : public QObject {
     Q_PROPERTY(bool saveHistory READ saveHistory WRITE setSaveHistory NOTIFY saveHistoryChanged)
 
 public:
-    // The Japanese reading shown beside a translation.
-    class ReadingStyle {
-    public:
-        enum Value { off, romaji, hiragana };
-        constexpr ReadingStyle(Value value) : m_value(value) {}
-        constexpr Value value() const { return m_value; }
-        QString rawValue() const;
-        static std::optional<ReadingStyle> fromRawValue(QStringView rawValue);
-        friend constexpr bool operator==(ReadingStyle, ReadingStyle) = default;
+    using ReadingStyle = ::quenza::ReadingStyle;
+    using JapaneseStyle = ::quenza::JapaneseStyle;
 
-    private:
-        Value m_value;
-    };
-
-    // The register of Japanese translations.
-    class JapaneseStyle {
-    public:
-        enum Value { normal, polite, business };
-        constexpr JapaneseStyle(Value value) : m_value(value) {}
-        constexpr Value value() const { return m_value; }
-        QString rawValue() const;
-        static std::optional<JapaneseStyle> fromRawValue(QStringView rawValue);
-        friend constexpr bool operator==(JapaneseStyle, JapaneseStyle) = default;
-
-    private:
-        Value m_value;
-    };
-
-    // The speech rate used when none is stored, on the 0-to-1 scale of the rate slider.
-    static constexpr double defaultSpeechRate = 0.5;
+    static constexpr double defaultSpeechRate = Preferences::defaultSpeechRate;
     static const QString& defaultPromptTemplate();
 
     // Where a cloud request's session token comes from, asked at each request; none gives none.
@@ -118,6 +94,16 @@ public:
     bool hasCompletedOnboarding() const { return m_hasCompletedOnboarding; }
     bool saveHistory() const { return m_saveHistory; }
 
+    // The languages as values: a text that names none stands for the preference's default.
+    Language defaultTargetLanguage() const
+    {
+        return Preferences::defaultTargetLanguage.value(m_defaultTargetLanguageRaw);
+    }
+    Language secondaryLanguage() const
+    {
+        return Preferences::secondaryLanguage.value(m_secondaryLanguageRaw);
+    }
+    // The styles as named exactly by their texts, or none.
     std::optional<ReadingStyle> readingStyle() const { return ReadingStyle::fromRawValue(m_readingStyleRaw); }
     std::optional<JapaneseStyle> japaneseStyle() const
     {

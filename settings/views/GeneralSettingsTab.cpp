@@ -1,8 +1,13 @@
 #include "settings/views/GeneralSettingsTab.h"
 
+#include "settings/InterfaceLanguage.h"
+#include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 #include "settings/views/SettingsBinding.h"
+#include "settings/views/SettingsPicker.h"
 #include "settings/views/SettingsSection.h"
+#include "settings/views/SettingsSwitch.h"
+#include "settings/views/ValueSlider.h"
 #include "system/SpeechService.h"
 #include "ui/HoverButton.h"
 
@@ -11,13 +16,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quenza {
 
 namespace {
-
-using SettingsBinding::bindPicker;
-using SettingsBinding::bindSlider;
-using SettingsBinding::bindSwitch;
 
 const QString kJapanese = QStringLiteral("ja-JP");
 
@@ -34,21 +37,16 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsStore& settings, SpeechService& s
 
     auto* appearance = new SettingsSection(tr("外观"));
     m_appLanguage = new SettingsPicker;
-    m_appLanguage->addEntry(tr("跟随系统"), QStringLiteral("system"));
-    m_appLanguage->addEntry(tr("中文"), QStringLiteral("zh-Hans"));
-    m_appLanguage->addEntry(tr("繁体中文"), QStringLiteral("zh-Hant"));
-    m_appLanguage->addEntry(tr("日本語"), QStringLiteral("ja"));
-    m_appLanguage->addEntry(tr("English"), QStringLiteral("en"));
-    m_appLanguage->select(settings.appLanguageRaw());
+    m_appLanguage->addEntry(tr("跟随系统"), InterfaceLanguage::followSystem.toString());
+    for (const InterfaceLanguage::Offered& language : InterfaceLanguage::offered())
+        m_appLanguage->addEntry(tr(language.name), language.tag.toString());
+    // Connected before the binding's write, so that it still sees the language the pick replaces.
     connect(m_appLanguage, &SettingsPicker::picked, this, [this](const QVariant& value) {
         if (value.toString() == m_settings.appLanguageRaw())
             return;
-        m_settings.setAppLanguageRaw(value.toString());
         m_languageChanged = true;
         m_restartRow->show();
     });
-    connect(&settings, &SettingsStore::appLanguageRawChanged, m_appLanguage,
-            [this] { m_appLanguage->select(m_settings.appLanguageRaw()); });
     appearance->addRow(tr("App 语言"), m_appLanguage);
 
     auto* restart = new QWidget;
@@ -66,19 +64,16 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsStore& settings, SpeechService& s
     m_restartRow->hide();
 
     m_theme = new SettingsPicker;
-    m_theme->addEntry(tr("跟随系统"), QStringLiteral("system"));
-    m_theme->addEntry(tr("浅色"), QStringLiteral("light"));
-    m_theme->addEntry(tr("深色"), QStringLiteral("dark"));
-    bindPicker(m_theme, settings, &SettingsStore::themeModeRaw, &SettingsStore::setThemeModeRaw,
-               &SettingsStore::themeModeRawChanged);
+    for (const auto& [mode, name] : {std::pair{ThemeMode(ThemeMode::system), tr("跟随系统")},
+                                     std::pair{ThemeMode(ThemeMode::light), tr("浅色")},
+                                     std::pair{ThemeMode(ThemeMode::dark), tr("深色")}})
+        m_theme->addEntry(name, Preferences::themeMode.raw(mode));
     appearance->addRow(tr("主题"), m_theme);
     layout->addWidget(appearance);
 
     auto* keys = new SettingsSection(tr("快捷键"));
     m_doubleTap = new ValueSlider(
         150, 600, 10, [](double ms) { return tr("%1 ms").arg(static_cast<qlonglong>(ms)); }, 56);
-    bindSlider(m_doubleTap, settings, &SettingsStore::doubleTapThresholdMs, &SettingsStore::setDoubleTapThresholdMs,
-               &SettingsStore::doubleTapThresholdMsChanged);
     keys->addRow(tr("双击 Shift 间隔"), m_doubleTap, true);
     m_doubleTap->slider()->setAccessibleName(tr("双击 Shift 间隔"));
     layout->addWidget(keys);
@@ -89,26 +84,20 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsStore& settings, SpeechService& s
         section->addRow(label, toggle);
         return toggle;
     };
-    bindSwitch(addSwitch(behaviour, tr("失去焦点时关闭面板")), settings, &SettingsStore::closeOnResignFocus,
-               &SettingsStore::setCloseOnResignFocus, &SettingsStore::closeOnResignFocusChanged);
-    bindSwitch(addSwitch(behaviour, tr("翻译完成后自动复制")), settings, &SettingsStore::autoCopyOnFinish,
-               &SettingsStore::setAutoCopyOnFinish, &SettingsStore::autoCopyOnFinishChanged);
-    bindSwitch(addSwitch(behaviour, tr("保存翻译历史（仅本地）")), settings, &SettingsStore::saveHistory,
-               &SettingsStore::setSaveHistory, &SettingsStore::saveHistoryChanged);
+    SettingsSwitch* closeOnResignFocus = addSwitch(behaviour, tr("失去焦点时关闭面板"));
+    SettingsSwitch* autoCopy = addSwitch(behaviour, tr("翻译完成后自动复制"));
+    SettingsSwitch* saveHistory = addSwitch(behaviour, tr("保存翻译历史（仅本地）"));
     m_launchSwitch = addSwitch(behaviour, tr("开机自动启动"));
     m_launchSwitch->setChecked(m_launchAtLogin);
     connect(m_launchSwitch, &SettingsSwitch::toggled, this, &GeneralSettingsTab::setLaunchAtLogin);
     layout->addWidget(behaviour);
 
     auto* speaking = new SettingsSection(tr("朗读"));
-    bindSwitch(addSwitch(speaking, tr("翻译完成后自动朗读")), settings, &SettingsStore::autoSpeak,
-               &SettingsStore::setAutoSpeak, &SettingsStore::autoSpeakChanged);
+    SettingsSwitch* autoSpeak = addSwitch(speaking, tr("翻译完成后自动朗读"));
     auto* rate = new QWidget;
     auto* rateLayout = new QHBoxLayout(rate);
     rateLayout->setContentsMargins(0, 0, 0, 0);
     m_speechRate = new ValueSlider(0.3, 0.7, 0);
-    bindSlider(m_speechRate, settings, &SettingsStore::speechRate, &SettingsStore::setSpeechRate,
-               &SettingsStore::speechRateChanged);
     m_speechRate->slider()->setAccessibleName(tr("语速"));
     auto* preview = new HoverButton(PanelSymbol::playCircle);
     preview->setToolTip(tr("试听"));
@@ -121,15 +110,23 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsStore& settings, SpeechService& s
     speaking->addRow(tr("语速"), rate, true);
     m_voice = new SettingsPicker;
     fillVoices();
-    connect(m_voice, &SettingsPicker::picked, &settings,
-            [this](const QVariant& value) { m_settings.setSpeechVoiceID(value.toString()); });
-    connect(&settings, &SettingsStore::speechVoiceIDChanged, m_voice,
-            [this] { m_voice->select(m_settings.speechVoiceID()); });
     speaking->addRow(tr("日语语音"), m_voice);
     // Voices here come from speech-dispatcher's output modules, which the package manager adds.
     speaking->addCaption(tr("更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。"));
     layout->addWidget(speaking);
     layout->addStretch(1);
+
+    SettingsBinding::bind(settings, {
+                                        {m_appLanguage, "appLanguageRaw"},
+                                        {m_theme, "themeModeRaw"},
+                                        {m_doubleTap, "doubleTapThresholdMs"},
+                                        {closeOnResignFocus, "closeOnResignFocus"},
+                                        {autoCopy, "autoCopyOnFinish"},
+                                        {saveHistory, "saveHistory"},
+                                        {autoSpeak, "autoSpeak"},
+                                        {m_speechRate, "speechRate"},
+                                        {m_voice, "speechVoiceID"},
+                                    });
 }
 
 void GeneralSettingsTab::appeared()

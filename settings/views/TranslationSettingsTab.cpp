@@ -1,10 +1,14 @@
 #include "settings/views/TranslationSettingsTab.h"
 
 #include "core/Language.h"
+#include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 #include "settings/views/GlossarySettingsSection.h"
 #include "settings/views/SettingsBinding.h"
+#include "settings/views/SettingsPicker.h"
 #include "settings/views/SettingsSection.h"
+#include "settings/views/SettingsSwitch.h"
+#include "settings/views/ValueSlider.h"
 #include "ui/PanelStyle.h"
 #include "ui/PanelText.h"
 
@@ -14,14 +18,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quenza {
 
 namespace {
-
-using SettingsBinding::bindPicker;
-using SettingsBinding::bindSlider;
-using SettingsBinding::bindSwitch;
-using SettingsBinding::bindText;
 
 SettingsPicker* languagePicker()
 {
@@ -40,7 +41,8 @@ QLineEdit* textField()
 
 } // namespace
 
-TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, GlossaryStore& glossary, QWidget* parent)
+TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, GlossaryStore& glossary,
+                                               QWidget* parent)
     : QWidget(parent), m_settings(settings)
 {
     auto* layout = new QVBoxLayout(this);
@@ -51,38 +53,25 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
     m_backend = new SettingsPicker;
     m_backend->addEntry(tr("Quenza 云端"), false);
     m_backend->addEntry(tr("自建后端（BYO）"), true);
-    m_backend->select(settings.useCustomBackend());
-    connect(m_backend, &SettingsPicker::picked, &settings,
-            [this](const QVariant& value) { m_settings.setUseCustomBackend(value.toBool()); });
     service->addRow(tr("后端"), m_backend);
 
     m_baseUrl = textField();
-    bindText(m_baseUrl, settings, &SettingsStore::apiBaseURLString, &SettingsStore::setApiBaseURLString,
-             &SettingsStore::apiBaseURLStringChanged);
     m_customOnly.append(service->addRow(tr("API 地址"), m_baseUrl, true));
     m_model = textField();
-    bindText(m_model, settings, &SettingsStore::modelName, &SettingsStore::setModelName,
-             &SettingsStore::modelNameChanged);
     m_customOnly.append(service->addRow(tr("模型名"), m_model, true));
     m_apiKey = textField();
     m_apiKey->setEchoMode(QLineEdit::Password);
-    bindText(m_apiKey, settings, &SettingsStore::byoApiKey, &SettingsStore::setByoApiKey,
-             &SettingsStore::byoApiKeyChanged);
     m_customOnly.append(service->addRow(tr("API Key（可选）"), m_apiKey, true));
     m_timeout = new ValueSlider(
         30, 300, 10, [](double seconds) { return tr("%1 s").arg(static_cast<qlonglong>(seconds)); }, 44);
-    bindSlider(m_timeout, settings, &SettingsStore::requestTimeoutSec, &SettingsStore::setRequestTimeoutSec,
-               &SettingsStore::requestTimeoutSecChanged);
     m_timeout->slider()->setAccessibleName(tr("请求超时"));
     m_customOnly.append(service->addRow(tr("请求超时"), m_timeout, true));
     m_customOnly.append(service->addCaption(tr("把请求发往你自己的 OpenAI 兼容服务，登录态绝不外发。")));
     m_cloudCaption = service->addCaption(tr("由 Quenza 云端提供翻译，开箱即用。"));
     auto* live = new SettingsSwitch;
-    bindSwitch(live, settings, &SettingsStore::liveTranslate, &SettingsStore::setLiveTranslate,
-               &SettingsStore::liveTranslateChanged);
     service->addRow(tr("实时翻译"), live);
-    service->addCaption(PanelText::withDesktopKeys(
-        tr("开启后边输入边翻译；关闭则按 ⌘↩ 或「翻译」按钮手动触发，更省用量。")));
+    service->addCaption(
+        PanelText::withDesktopKeys(tr("开启后边输入边翻译；关闭则按 ⌘↩ 或「翻译」按钮手动触发，更省用量。")));
     layout->addWidget(service);
 
     auto* templateSection = new SettingsSection(tr("自建后端提示模板"));
@@ -92,18 +81,9 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
     m_template->setMaximumHeight(140);
     m_template->setTabChangesFocus(true);
     m_template->setAccessibleName(tr("自建后端提示模板"));
-    m_template->setPlainText(settings.byoPromptTemplate());
-    connect(m_template, &QPlainTextEdit::textChanged, &settings, [this] {
-        if (m_template->toPlainText() != m_settings.byoPromptTemplate())
-            m_settings.setByoPromptTemplate(m_template->toPlainText());
-    });
-    connect(&settings, &SettingsStore::byoPromptTemplateChanged, m_template, [this] {
-        if (m_template->toPlainText() != m_settings.byoPromptTemplate())
-            m_template->setPlainText(m_settings.byoPromptTemplate());
-    });
     templateSection->addRow(m_template);
-    templateSection->addCaption(
-        tr("可用变量：{{text}} {{target}} {{source}} {{style}} {{background}} {{glossary}}。仅 BYO（自建后端）时生效。"));
+    templateSection->addCaption(tr("可用变量：{{text}} {{target}} {{source}} {{style}} {{background}} "
+                                   "{{glossary}}。仅 BYO（自建后端）时生效。"));
     auto* restore = new QPushButton(tr("恢复默认模板"));
     connect(restore, &QPushButton::clicked, &settings,
             [this] { m_settings.setByoPromptTemplate(SettingsStore::defaultPromptTemplate()); });
@@ -114,35 +94,27 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
 
     auto* languages = new SettingsSection(tr("语言"));
     SettingsPicker* mine = languagePicker();
-    bindPicker(mine, settings, &SettingsStore::defaultTargetLanguageRaw, &SettingsStore::setDefaultTargetLanguageRaw,
-               &SettingsStore::defaultTargetLanguageRawChanged);
     languages->addRow(tr("我的语言"), mine);
     SettingsPicker* second = languagePicker();
-    bindPicker(second, settings, &SettingsStore::secondaryLanguageRaw, &SettingsStore::setSecondaryLanguageRaw,
-               &SettingsStore::secondaryLanguageRawChanged);
     languages->addRow(tr("我用母语书写时，译成"), second);
-    languages->setFooter(
-        tr("外语自动译成「我的语言」；当源文本身已是我的语言时，译成上面选的语言。每次翻译都可在面板里临时改方向。"));
+    languages->setFooter(tr("外语自动译成「我的语言」；当源文本身已是我的语言时，译成上面选的语言。每次翻译都"
+                            "可在面板里临时改方向。"));
     layout->addWidget(languages);
 
     auto* japanese = new SettingsSection(tr("日语增强"));
     auto* reading = new SettingsPicker;
-    reading->addEntry(tr("关闭"), QStringLiteral("off"));
-    reading->addEntry(tr("罗马音"), QStringLiteral("romaji"));
-    reading->addEntry(tr("平假名"), QStringLiteral("hiragana"));
-    bindPicker(reading, settings, &SettingsStore::readingStyleRaw, &SettingsStore::setReadingStyleRaw,
-               &SettingsStore::readingStyleRawChanged);
+    for (const auto& [value, name] : {std::pair{ReadingStyle(ReadingStyle::off), tr("关闭")},
+                                      std::pair{ReadingStyle(ReadingStyle::romaji), tr("罗马音")},
+                                      std::pair{ReadingStyle(ReadingStyle::hiragana), tr("平假名")}})
+        reading->addEntry(name, Preferences::readingStyle.raw(value));
     japanese->addRow(tr("读音显示"), reading);
     auto* style = new SettingsPicker;
-    style->addEntry(tr("默认"), QStringLiteral("normal"));
-    style->addEntry(tr("礼貌"), QStringLiteral("polite"));
-    style->addEntry(tr("商务敬语"), QStringLiteral("business"));
-    bindPicker(style, settings, &SettingsStore::japaneseStyleRaw, &SettingsStore::setJapaneseStyleRaw,
-               &SettingsStore::japaneseStyleRawChanged);
+    for (const auto& [value, name] : {std::pair{JapaneseStyle(JapaneseStyle::normal), tr("默认")},
+                                      std::pair{JapaneseStyle(JapaneseStyle::polite), tr("礼貌")},
+                                      std::pair{JapaneseStyle(JapaneseStyle::business), tr("商务敬语")}})
+        style->addEntry(name, Preferences::japaneseStyle.raw(value));
     japanese->addRow(tr("书写日语风格"), style);
     auto* back = new SettingsSwitch;
-    bindSwitch(back, settings, &SettingsStore::showBackTranslation, &SettingsStore::setShowBackTranslation,
-               &SettingsStore::showBackTranslationChanged);
     japanese->addRow(tr("写日语时显示中文回译（校验原意）"), back);
     japanese->setFooter(tr("仅在涉及日语时生效。"));
     layout->addWidget(japanese);
@@ -151,6 +123,20 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
     layout->addWidget(m_glossary);
     layout->addStretch(1);
 
+    SettingsBinding::bind(settings, {
+                                        {m_backend, "useCustomBackend"},
+                                        {m_baseUrl, "apiBaseURLString"},
+                                        {m_model, "modelName"},
+                                        {m_apiKey, "byoApiKey"},
+                                        {m_timeout, "requestTimeoutSec"},
+                                        {live, "liveTranslate"},
+                                        {m_template, "byoPromptTemplate"},
+                                        {mine, "defaultTargetLanguageRaw"},
+                                        {second, "secondaryLanguageRaw"},
+                                        {reading, "readingStyleRaw"},
+                                        {style, "japaneseStyleRaw"},
+                                        {back, "showBackTranslation"},
+                                    });
     connect(&settings, &SettingsStore::useCustomBackendChanged, this, &TranslationSettingsTab::showBackend);
     showBackend();
 }
@@ -158,7 +144,6 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
 void TranslationSettingsTab::showBackend()
 {
     const bool custom = m_settings.useCustomBackend();
-    m_backend->select(custom);
     for (QWidget* widget : m_customOnly)
         widget->setVisible(custom);
     m_cloudCaption->setVisible(!custom);

@@ -1,5 +1,4 @@
 #include "app/InstanceCommand.h"
-#include "app/InterfaceLanguage.h"
 #include "app/SingleInstance.h"
 #include "support/LogCapture.h"
 
@@ -55,20 +54,6 @@ TEST(InstanceCommandTest, MessagesRoundTripAndBadOnesAreNone)
     EXPECT_EQ(InstanceCommand::decode(R"({"a":1})"), std::nullopt);
     EXPECT_EQ(InstanceCommand::decode(R"(["x", 2])"), std::nullopt);
     EXPECT_EQ(InstanceCommand::decode(QByteArray(InstanceCommand::maxMessageBytes + 1, ' ')), std::nullopt);
-}
-
-TEST(InterfaceLanguageTest, PreferenceThenDesktopLanguages)
-{
-    using InterfaceLanguage::resolve;
-    EXPECT_EQ(resolve(QStringLiteral("ja"), {QStringLiteral("en-US")}), QStringLiteral("ja"));
-    EXPECT_EQ(resolve(QStringLiteral("system"), {QStringLiteral("zh-Hant-TW")}), QStringLiteral("zh-Hant"));
-    EXPECT_EQ(resolve(QStringLiteral("system"), {QStringLiteral("zh-CN")}), QStringLiteral("zh-Hans"));
-    EXPECT_EQ(resolve(QStringLiteral("system"), {QStringLiteral("de-DE"), QStringLiteral("ja-JP")}),
-              QStringLiteral("ja"));
-    EXPECT_EQ(resolve(QStringLiteral("system"), {QStringLiteral("de-DE")}), QStringLiteral("en"));
-    EXPECT_EQ(resolve(QStringLiteral("klingon"), {}), QStringLiteral("en"));
-    EXPECT_EQ(InterfaceLanguage::translationCode(QStringLiteral("zh-Hant")), QStringLiteral("zh_TW"));
-    EXPECT_EQ(InterfaceLanguage::translationCode(QStringLiteral("zh-Hans")), QString());
 }
 
 class SingleInstanceTest : public testing::Test {

@@ -6,7 +6,10 @@
 #include "support/InMemorySecretStore.h"
 #include "support/ScopedKeychainBackend.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QMetaProperty>
+#include <QTimeZone>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -63,6 +66,83 @@ TEST_F(SettingsStoreTest, AFirstStartHasTheDefaultsAndWritesNothing)
 
     EXPECT_FALSE(QFile::exists(path()));
     EXPECT_TRUE(m_secrets.items.isEmpty());
+}
+
+// A preferences file as an earlier version wrote it, with every key the store reads and a few
+// values that only the reading rules make sense of.
+TEST_F(SettingsStoreTest, AnExistingPreferencesFileReadsAsBefore)
+{
+    const QByteArray file = R"({
+        "useCustomBackend": {"bool": false},
+        "apiBaseURL": {"text": "http://127.0.0.1:8080/v1"},
+        "modelName": {"text": "qwen2.5:7b"},
+        "byoPromptTemplate": {"text": "Translate {{text}} into {{target}}"},
+        "requestTimeoutSec": {"integer": "45"},
+        "liveTranslate": {"text": "YES"},
+        "autoCopyOnFinish": {"bool": true},
+        "closeOnResignFocus": {"text": "NO"},
+        "doubleTapThresholdMs": {"double": 0},
+        "defaultTargetLanguage": {"text": "english"},
+        "secondaryLanguage": {"text": "Korean"},
+        "appLanguage": {"text": "ja"},
+        "AppleLanguages": {"list": ["ja"]},
+        "themeMode": {"text": "Dark"},
+        "readingStyle": {"text": "romaji"},
+        "showBackTranslation": {"bool": false},
+        "japaneseStyle": {"text": "business"},
+        "speechRate": {"double": 0.62},
+        "autoSpeak": {"integer": "1"},
+        "speechVoiceID": {"text": "speechd:espeak-ng:ja"},
+        "hasCompletedOnboarding": {"bool": true},
+        "saveHistory": {"double": 0},
+        "lastUpdateCheck": {"date": "2024-05-01T08:30:00.000Z"},
+        "skippedUpdateVersion": {"text": "1.4.0"},
+        "byoApiKey": {"text": "never read from here"}
+    })";
+    {
+        QFile out(path());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    m_secrets.items.insert({QStringLiteral(QUENZA_APP_ID), QStringLiteral("byo-api-key")}, "sk-kept");
+    UserDefaults stored(path());
+    SettingsStore store(stored);
+
+    const QList<std::pair<const char*, QVariant>> expected{
+        {"useCustomBackend", false},
+        {"apiBaseURLString", QStringLiteral("http://127.0.0.1:8080/v1")},
+        {"modelName", QStringLiteral("qwen2.5:7b")},
+        {"byoPromptTemplate", QStringLiteral("Translate {{text}} into {{target}}")},
+        {"byoApiKey", QStringLiteral("sk-kept")},
+        {"requestTimeoutSec", 45.0},
+        {"liveTranslate", true},
+        {"autoCopyOnFinish", true},
+        {"closeOnResignFocus", true},
+        {"doubleTapThresholdMs", 300.0},
+        {"defaultTargetLanguageRaw", QStringLiteral("english")},
+        {"secondaryLanguageRaw", QStringLiteral("Korean")},
+        {"appLanguageRaw", QStringLiteral("ja")},
+        {"themeModeRaw", QStringLiteral("Dark")},
+        {"readingStyleRaw", QStringLiteral("romaji")},
+        {"showBackTranslation", false},
+        {"japaneseStyleRaw", QStringLiteral("business")},
+        {"speechRate", 0.62},
+        {"autoSpeak", true},
+        {"speechVoiceID", QStringLiteral("speechd:espeak-ng:ja")},
+        {"hasCompletedOnboarding", true},
+        {"saveHistory", true},
+    };
+    EXPECT_EQ(store.metaObject()->propertyCount() - store.metaObject()->propertyOffset(), expected.size());
+    for (const auto& [property, value] : expected)
+        EXPECT_EQ(store.property(property), value) << property;
+    EXPECT_EQ(store.lastUpdateCheck(), QDateTime(QDate(2024, 5, 1), QTime(8, 30), QTimeZone::utc()));
+    EXPECT_EQ(store.skippedUpdateVersion(), QStringLiteral("1.4.0"));
+    EXPECT_EQ(store.apiBaseURL(), QUrl(kCloud)) << "the stored false wins over the kept URL";
+
+    QFile reread(path());
+    ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(reread.readAll()), QJsonDocument::fromJson(file))
+        << "reading repairs nothing";
 }
 
 TEST_F(SettingsStoreTest, TheStoredCustomURLIsCheckedAtStartUp)
@@ -131,6 +211,7 @@ TEST_F(SettingsStoreTest, ReadingRulesOfNumbersAndFlags)
         {QStringLiteral("liveTranslate"), QStringLiteral("YES"), "liveTranslate", true},
         {QStringLiteral("liveTranslate"), QStringLiteral("no"), "liveTranslate", false},
         {QStringLiteral("autoSpeak"), qint64(1), "autoSpeak", true},
+        {QStringLiteral("useCustomBackend"), QStringLiteral("YES"), "useCustomBackend", false},
         {QStringLiteral("modelName"), qint64(4), "modelName", QStringLiteral("auto")},
         {QStringLiteral("modelName"), QString(), "modelName", QString()},
         {QStringLiteral("readingStyle"), QStringLiteral("Romaji"), "readingStyleRaw",
@@ -164,6 +245,22 @@ TEST_F(SettingsStoreTest, StyleRawValuesAreExact)
     store.setJapaneseStyleRaw(QString());
     EXPECT_EQ(store.readingStyle(), std::nullopt);
     EXPECT_EQ(store.japaneseStyle(), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, TheLanguagesReadAsValuesWithTheirDefaults)
+{
+    SettingsStore store(defaults());
+    EXPECT_EQ(store.defaultTargetLanguage(), Language::chinese);
+    EXPECT_EQ(store.secondaryLanguage(), Language::japanese);
+    store.setDefaultTargetLanguageRaw(QStringLiteral("korean"));
+    store.setSecondaryLanguageRaw(QStringLiteral("english"));
+    EXPECT_EQ(store.defaultTargetLanguage(), Language::korean);
+    EXPECT_EQ(store.secondaryLanguage(), Language::english);
+    store.setDefaultTargetLanguageRaw(QStringLiteral("Korean"));
+    store.setSecondaryLanguageRaw(QString());
+    EXPECT_EQ(store.defaultTargetLanguage(), Language::chinese);
+    EXPECT_EQ(store.secondaryLanguage(), Language::japanese);
+    EXPECT_EQ(store.defaultTargetLanguageRaw(), QStringLiteral("Korean")) << "the text stays as assigned";
 }
 
 // Every preference but the key: assigning it tells observers once and writes the value under

@@ -3,6 +3,7 @@
 #include "settings/LoginItemManager.h"
 #include "settings/views/GeneralSettingsTab.h"
 #include "settings/views/GlossarySettingsSection.h"
+#include "settings/views/SettingsBinding.h"
 #include "settings/views/SettingsPicker.h"
 #include "settings/views/SettingsSwitch.h"
 #include "settings/views/SettingsWindowController.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -165,6 +167,60 @@ TEST_F(SettingsViewTest, SlidersKeepTheirRangesStepsAndWholeNumberLabels)
     f.settings.setSpeechRate(0.5);
     QTest::keyClick(rate->slider(), Qt::Key_Right);
     EXPECT_NEAR(f.settings.speechRate(), 0.5004, 1e-9) << "the rate moves continuously";
+}
+
+// One control of each kind, bound by name: each shows the stored value, writes what the user
+// does, and follows the store's changes without writing them back a second time.
+TEST_F(SettingsViewTest, BoundControlsWriteTheirPropertyAndFollowItsChanges)
+{
+    f.settings.setAutoSpeak(true);
+    f.settings.setReadingStyleRaw(QStringLiteral("romaji"));
+    f.settings.setModelName(QStringLiteral("m"));
+    f.settings.setByoPromptTemplate(QStringLiteral("T {{text}}"));
+    f.settings.setSpeechRate(0.4);
+    SettingsSwitch toggle;
+    SettingsPicker picker;
+    picker.addEntry(QStringLiteral("a"), QStringLiteral("off"));
+    picker.addEntry(QStringLiteral("b"), QStringLiteral("romaji"));
+    QLineEdit field;
+    QPlainTextEdit editor;
+    ValueSlider slider(0.3, 0.7, 0);
+    SettingsBinding::bind(f.settings, {{&toggle, "autoSpeak"},
+                                       {&picker, "readingStyleRaw"},
+                                       {&field, "modelName"},
+                                       {&editor, "byoPromptTemplate"},
+                                       {&slider, "speechRate"}});
+    EXPECT_TRUE(toggle.isChecked());
+    EXPECT_EQ(picker.selectedValue(), QStringLiteral("romaji"));
+    EXPECT_EQ(field.text(), QStringLiteral("m"));
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("T {{text}}"));
+    EXPECT_DOUBLE_EQ(slider.value(), 0.4);
+
+    toggle.click();
+    pick(&picker, QStringLiteral("a"));
+    QTest::keyClicks(&field, QStringLiteral("x"));
+    editor.setPlainText(QStringLiteral("U {{text}}"));
+    slider.slider()->setValue(slider.slider()->maximum());
+    EXPECT_EQ(f.defaults.storedBool(QStringLiteral("autoSpeak")), false);
+    EXPECT_EQ(f.defaults.text(QStringLiteral("readingStyle")), QStringLiteral("off"));
+    EXPECT_EQ(f.defaults.text(QStringLiteral("modelName")), QStringLiteral("mx"));
+    EXPECT_EQ(f.defaults.text(QStringLiteral("byoPromptTemplate")), QStringLiteral("U {{text}}"));
+    EXPECT_DOUBLE_EQ(f.defaults.doubleValue(QStringLiteral("speechRate")), 0.7);
+
+    QSignalSpy speakChanged(&f.settings, &SettingsStore::autoSpeakChanged);
+    QSignalSpy templateChanged(&f.settings, &SettingsStore::byoPromptTemplateChanged);
+    f.settings.setAutoSpeak(true);
+    f.settings.setReadingStyleRaw(QStringLiteral("hiragana"));
+    f.settings.setModelName(QStringLiteral("y"));
+    f.settings.setByoPromptTemplate(QStringLiteral("V {{text}}"));
+    f.settings.setSpeechRate(0.5);
+    EXPECT_TRUE(toggle.isChecked());
+    EXPECT_EQ(picker.currentIndex(), -1) << "a value without an entry shows none";
+    EXPECT_EQ(field.text(), QStringLiteral("y"));
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("V {{text}}"));
+    EXPECT_DOUBLE_EQ(slider.value(), 0.5);
+    EXPECT_EQ(speakChanged.count(), 1);
+    EXPECT_EQ(templateChanged.count(), 1);
 }
 
 TEST_F(SettingsViewTest, TheBackendChoiceShowsItsRowsAndKeepsTheirValues)

@@ -9,7 +9,7 @@ quenza_add_test(test_settings_keychain
   RESOURCE_LOCK keyring)
 
 quenza_add_test(test_settings_store
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsStoreTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsStoreTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PreferencesTest.cpp
   LIBS quenza_settings quenza_test_support)
 
 quenza_add_test(test_settings_glossary_usage

@@ -1,5 +1,6 @@
-#include "app/InterfaceLanguage.h"
+#include "settings/InterfaceLanguage.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace quenza::InterfaceLanguage {
@@ -24,9 +25,20 @@ QString ours(const QString& tag)
 
 } // namespace
 
+const QList<Offered>& offered()
+{
+    static const QList<Offered> languages{
+        {u"zh-Hans", u"", QT_TRANSLATE_NOOP("quenza::GeneralSettingsTab", "中文")},
+        {u"zh-Hant", u"zh_TW", QT_TRANSLATE_NOOP("quenza::GeneralSettingsTab", "繁体中文")},
+        {u"ja", u"ja", QT_TRANSLATE_NOOP("quenza::GeneralSettingsTab", "日本語")},
+        {u"en", u"en", QT_TRANSLATE_NOOP("quenza::GeneralSettingsTab", "English")},
+    };
+    return languages;
+}
+
 QString resolve(const QString& appLanguageRaw, const QStringList& preferredLanguages)
 {
-    if (appLanguageRaw != u"system") {
+    if (appLanguageRaw != followSystem) {
         const QString chosen = ours(appLanguageRaw);
         if (!chosen.isEmpty())
             return chosen;
@@ -46,10 +58,10 @@ QStringList systemLanguages()
 
 QString translationCode(const QString& tag)
 {
-    if (tag == u"zh-Hant")
-        return QStringLiteral("zh_TW");
-    if (tag == u"ja" || tag == u"en")
-        return tag;
+    for (const Offered& language : offered()) {
+        if (language.tag == tag)
+            return language.translationCode.toString();
+    }
     return {};
 }
 
