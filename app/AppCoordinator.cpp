@@ -242,7 +242,7 @@ void AppCoordinator::installSessionHooks()
 {
     const QPointer<AppCoordinator> self(this);
     TranslationViewModel& session = viewModel();
-    session.setInsertHandler([self](const QString& text) {
+    session.output().setInsertHandler([self](const QString& text) {
         if (!self)
             return;
         if (self->m_panelController)
@@ -263,8 +263,8 @@ void AppCoordinator::installSessionHooks()
             return std::nullopt;
         return self->historyStore().latestTranslation(source, target);
     });
-    session.setFeedbackHandler([&network = m_network, url = m_options.cloudBaseURL](
-                                   const FeedbackReport& report, std::function<void(bool)> done) {
+    session.feedback().setFeedbackHandler([&network = m_network, url = m_options.cloudBaseURL](
+                                              const FeedbackReport& report, std::function<void(bool)> done) {
         const FeedbackService service(network, url, KeychainStore::read(KeychainStore::sessionTokenItem));
         service.submit(report, std::move(done));
     });
@@ -279,7 +279,7 @@ void AppCoordinator::installSessionHooks()
             },
             Qt::QueuedConnection);
     });
-    session.setVoiceSettingsOpener([self] {
+    session.voice().setVoiceSettingsOpener([self] {
         if (self)
             self->showSettingsWindow();
     });
