@@ -161,6 +161,42 @@ TEST_F(SessionTest, FeedbackCarriesTheTranslationIdOfTheService)
     EXPECT_EQ(sent->tid, QStringLiteral("tr-42"));
 }
 
+// The panel refreshes on the session's `changed` alone, so a change of any part must reach it.
+TEST_F(SessionStateTest, TheSessionsChangedFollowsEveryPart)
+{
+    settings.setUseCustomBackend(true);
+    stored = QStringLiteral("いい天気です。");
+    session.setSource(chineseText, true, std::nullopt);
+    server.enqueue(streamReply({QStringLiteral("好天气。")}));
+    server.enqueue(quenza::test::LocalHttpServer::Reply::silent());
+
+    struct Case {
+        const char* part;
+        std::function<void()> change;
+        std::function<bool()> changed;
+    };
+    const Case cases[] = {
+        {"annotations", [&] { clock.advance(quenza::SessionAnnotations::backTranslationDelay); },
+         [&] { return !session.annotations().backTranslation().isEmpty(); }},
+        {"phrasings", [&] { session.phrasings().loadVariants(); },
+         [&] { return session.phrasings().loadingVariants(); }},
+        {"output", [&] { session.output().copyResult(); }, [&] { return session.output().justCopied(); }},
+        {"feedback", [&] { session.feedback().setFeedbackPhase(FeedbackPhase::sent); },
+         [&] { return session.feedback().feedbackPhase() == FeedbackPhase::sent; }},
+        {"voice", [&] { speech.engine().reportStart(); }, [&] { return session.voice().isSpeaking(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        int changes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&session, &TranslationViewModel::changed, &session, [&] { ++changes; });
+        c.change();
+        ASSERT_TRUE(QTest::qWaitFor(c.changed, 5000));
+        EXPECT_GT(changes, 0);
+        QObject::disconnect(counting);
+    }
+}
+
 // Read-aloud
 
 TEST_F(SessionStateTest, TheReadAloudTargetFollowsTheLanguages)
