@@ -183,7 +183,8 @@ void FloatingPanelController::windowDidResignKey()
         return;
     if (!m_settings.closeOnResignFocus() || m_viewModel.isPinned())
         return;
-    const bool emptyInput = !m_viewModel.voice().isListening() && m_viewModel.sourceText().trimmed().isEmpty();
+    const bool emptyInput =
+        !m_viewModel.voice().isListening() && m_viewModel.sourceText().trimmed().isEmpty();
     if (m_viewModel.mode() == PanelMode::selection || emptyInput)
         hide();
 }

@@ -91,7 +91,7 @@ std::optional<QString> PanelFooter::primaryHint(const TranslationViewModel& view
     case PrimaryAction::copy:
         if (viewModel.mode() == PanelMode::reply)
             return viewModel.output().justCopied() ? tr("已复制，粘到回复框")
-                                          : PanelText::withDesktopKeys(tr("⌘↩ 复制，粘到回复框"));
+                                                   : PanelText::withDesktopKeys(tr("⌘↩ 复制，粘到回复框"));
         return viewModel.output().justCopied() ? tr("已复制") : PanelText::withDesktopKeys(tr("⌘↩ 复制"));
     case PrimaryAction::none:
         return std::nullopt;

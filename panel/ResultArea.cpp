@@ -180,7 +180,8 @@ void ResultArea::rebuildVariantRows(const QStringList& variants)
     int index = m_columnLayout->count() - 1;
     for (const QString& phrasing : variants) {
         auto* row = new VariantRow(phrasing, m_column);
-        connect(row, &VariantRow::clicked, this, [this, phrasing] { m_viewModel.phrasings().useVariant(phrasing); });
+        connect(row, &VariantRow::clicked, this,
+                [this, phrasing] { m_viewModel.phrasings().useVariant(phrasing); });
         m_columnLayout->insertWidget(index++, row);
         // Shown now, not on a later turn, so the measurement below counts it.
         row->show();

@@ -199,7 +199,8 @@ void TranslationPanelView::buildComposeInput(QBoxLayout* column)
     m_voiceSettingsButton->setStyleSheet(
         QStringLiteral("QPushButton { border: none; padding: 0px; text-decoration: underline; }"));
     PanelStyle::setTextColor(*m_voiceSettingsButton, PanelStyle::accent(palette()));
-    connect(m_voiceSettingsButton, &QPushButton::clicked, this, [this] { m_viewModel.voice().openVoiceSettings(); });
+    connect(m_voiceSettingsButton, &QPushButton::clicked, this,
+            [this] { m_viewModel.voice().openVoiceSettings(); });
     errorRow->addWidget(m_voiceSettingsButton, 0);
     column->addWidget(m_voiceErrorRow);
 
@@ -401,7 +402,8 @@ void TranslationPanelView::refreshComposeInput()
     const std::optional<QString> voiceError = m_viewModel.voice().voiceError();
     m_voiceErrorRow->setVisible(voiceError.has_value());
     m_voiceErrorLabel->setText(voiceError.value_or(QString()));
-    m_voiceSettingsButton->setVisible(voiceError.has_value() && m_viewModel.voice().voiceErrorOpensSettings());
+    m_voiceSettingsButton->setVisible(voiceError.has_value() &&
+                                      m_viewModel.voice().voiceErrorOpensSettings());
 
     const bool translating = m_viewModel.isTranslating();
     m_translateButton->setVisible(!m_viewModel.settings().liveTranslate() &&

@@ -91,7 +91,8 @@ TEST_F(SessionStateTest, FeedbackNeedsAHandlerATranslationAndTheCloudService)
 {
     session.setSource(chineseText, false, std::nullopt);
     EXPECT_FALSE(session.feedback().canSubmitFeedback()); // no handler
-    session.feedback().setFeedbackHandler([](const FeedbackReport&, std::function<void(bool)> done) { done(true); });
+    session.feedback().setFeedbackHandler(
+        [](const FeedbackReport&, std::function<void(bool)> done) { done(true); });
     EXPECT_FALSE(session.feedback().canSubmitFeedback()); // custom back-end
     settings.setUseCustomBackend(false);
     EXPECT_TRUE(session.feedback().canSubmitFeedback());
@@ -341,8 +342,8 @@ TEST_F(SessionTest, DictationListensInTheLocaleOfMyLanguage)
         EXPECT_EQ(speechInput.recognizers().askedLocales, QStringList{QString::fromUtf8(c.locale)});
         if (speechInput.isListening())
             session.voice().toggleVoice();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !speechInput.isListening() && !session.voice().isListening(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !speechInput.isListening() && !session.voice().isListening(); }, 2000));
     }
 }
 

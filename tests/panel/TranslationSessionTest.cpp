@@ -124,7 +124,8 @@ TEST_F(SessionTest, AJapaneseSourceShowsItsReadingOnceTranslated)
 
     settings.setReadingStyleRaw(QStringLiteral("romaji"));
     translate(japaneseText + QStringLiteral("!"), {QStringLiteral("今天天气很好!")});
-    EXPECT_EQ(session.annotations().reading(), quenza::ReadingService::romaji(japaneseText + QStringLiteral("!")));
+    EXPECT_EQ(session.annotations().reading(),
+              quenza::ReadingService::romaji(japaneseText + QStringLiteral("!")));
 
     settings.setReadingStyleRaw(QStringLiteral("off"));
     translate(japaneseText + QStringLiteral("?"), {QStringLiteral("今天天气很好?")});
@@ -132,7 +133,8 @@ TEST_F(SessionTest, AJapaneseSourceShowsItsReadingOnceTranslated)
 
     settings.setReadingStyleRaw(QStringLiteral("Romaji"));
     translate(japaneseText + QStringLiteral("。"), {QStringLiteral("今天天气很好。")});
-    EXPECT_EQ(session.annotations().reading(), quenza::ReadingService::hiragana(japaneseText + QStringLiteral("。")))
+    EXPECT_EQ(session.annotations().reading(),
+              quenza::ReadingService::hiragana(japaneseText + QStringLiteral("。")))
         << "an unknown style reads as hiragana";
 }
 
@@ -150,15 +152,16 @@ TEST_F(SessionTest, AStoredTranslationIsReusedWithoutARequest)
     EXPECT_EQ(session.phase(), Phase::done);
     EXPECT_TRUE(session.fromHistory());
     EXPECT_EQ(session.translatedText(), QStringLiteral("いい天気ですね。"));
-    EXPECT_EQ(session.annotations().reading(), quenza::ReadingService::hiragana(QStringLiteral("いい天気ですね。")));
+    EXPECT_EQ(session.annotations().reading(),
+              quenza::ReadingService::hiragana(QStringLiteral("いい天気ですね。")));
     EXPECT_EQ(clipboard.text(), QStringLiteral("いい天気ですね。"));
     EXPECT_EQ(clipboard.changes, 1u);
     ASSERT_EQ(speech.engine().spoken.size(), 1);
     EXPECT_EQ(speech.engine().spoken[0].text, QStringLiteral("いい天気ですね。"));
     EXPECT_EQ(server.requests().size(), 0);
     clock.advance(quenza::SessionAnnotations::backTranslationDelay);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return session.annotations().backTranslation() == QStringLiteral("好天气。"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session.annotations().backTranslation() == QStringLiteral("好天气。"); }, 5000));
     // Not recorded again.
     EXPECT_EQ(history.totalCount(), 1);
 }
@@ -310,7 +313,8 @@ TEST_F(SessionTest, TasksOfADestroyedSessionEndWithoutEffect)
     ASSERT_TRUE(server.waitForRequests(3));
     server.enqueue(pausedStream(QStringLiteral("好"), QStringLiteral("天气。")));
     clock.advance(quenza::SessionAnnotations::backTranslationDelay);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return busy->annotations().backTranslation() == QStringLiteral("好"); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return busy->annotations().backTranslation() == QStringLiteral("好"); }, 5000));
     busy->output().copyResult();
     settings.setLiveTranslate(true);
     busy->setSourceText(chineseText + QStringLiteral("!"));
@@ -492,8 +496,8 @@ TEST_F(SessionTest, AJapaneseTranslationToBeInsertedGetsAChineseBackTranslationA
     QTest::qWait(20);
     EXPECT_EQ(server.requests().size(), 1);
     clock.advance(1ms);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return session.annotations().backTranslation() == QStringLiteral("今天天气很好。"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session.annotations().backTranslation() == QStringLiteral("今天天气很好。"); }, 5000));
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(promptOf(server.requests()[1]), QStringLiteral("style= background= text=今日はいい天気です。"));
     EXPECT_EQ(session.phase(), Phase::done);
@@ -616,8 +620,9 @@ TEST_F(SessionTest, PhrasingsAreOfferedForAJapaneseTranslationOnly)
     session.phrasings().loadVariants();
     EXPECT_TRUE(session.phrasings().loadingVariants());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !session.phrasings().loadingVariants(); }, 5000));
-    EXPECT_EQ(session.phrasings().variants(), (QStringList{QStringLiteral("良い天気です。"), QStringLiteral("晴れです。"),
-                                               QStringLiteral("快晴です。")}));
+    EXPECT_EQ(session.phrasings().variants(),
+              (QStringList{QStringLiteral("良い天気です。"), QStringLiteral("晴れです。"),
+                           QStringLiteral("快晴です。")}));
     const QJsonObject body = QJsonDocument::fromJson(server.requests().last().body).object();
     EXPECT_EQ(body.value(QStringLiteral("stream")), QJsonValue(false));
 
@@ -625,7 +630,8 @@ TEST_F(SessionTest, PhrasingsAreOfferedForAJapaneseTranslationOnly)
     session.phrasings().useVariant(QStringLiteral("晴れです。"));
     EXPECT_EQ(session.translatedText(), QStringLiteral("晴れです。"));
     EXPECT_EQ(session.phrasings().variants(), QStringList());
-    EXPECT_EQ(session.annotations().reading(), quenza::ReadingService::hiragana(QStringLiteral("晴れです。")));
+    EXPECT_EQ(session.annotations().reading(),
+              quenza::ReadingService::hiragana(QStringLiteral("晴れです。")));
     EXPECT_EQ(session.phase(), Phase::done);
     EXPECT_EQ(history.latestTranslation(chineseText, Language::japanese), QStringLiteral("いい天気です。"));
 
