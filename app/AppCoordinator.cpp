@@ -240,7 +240,7 @@ void AppCoordinator::installSessionHooks()
 {
     const QPointer<AppCoordinator> self(this);
     TranslationViewModel& session = viewModel();
-    session.setInsertHandler([self](const QString& text) {
+    session.output().setInsertHandler([self](const QString& text) {
         if (!self)
             return;
         if (self->m_panelController)
@@ -261,8 +261,8 @@ void AppCoordinator::installSessionHooks()
             return std::nullopt;
         return self->historyStore().latestTranslation(source, target);
     });
-    session.setFeedbackHandler([self, &network = m_network, url = m_options.cloudBaseURL](
-                                   const FeedbackReport& report, std::function<void(bool)> done) {
+    session.feedback().setFeedbackHandler([self, &network = m_network, url = m_options.cloudBaseURL](
+                                              const FeedbackReport& report, std::function<void(bool)> done) {
         const std::optional<QString> token = self ? self->authStore().sessionToken() : std::nullopt;
         const FeedbackService service(network, url, token);
         service.submit(report, std::move(done));
@@ -278,7 +278,7 @@ void AppCoordinator::installSessionHooks()
             },
             Qt::QueuedConnection);
     });
-    session.setVoiceSettingsOpener([self] {
+    session.voice().setVoiceSettingsOpener([self] {
         if (self)
             self->settingsWindow().show();
     });

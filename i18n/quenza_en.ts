@@ -691,6 +691,14 @@
         </message>
     </context>
     <context>
+        <name>quenza::SessionVoice</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>Voice input needs the system dictation turned on: System Settings ▸ Keyboard ▸ Dictation.</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SettingsView</name>
         <message>
             <source>通用</source>
@@ -990,14 +998,6 @@
         <message>
             <source>仅在涉及日语时生效。</source>
             <translation>Applies only when Japanese is involved.</translation>
-        </message>
-    </context>
-    <context>
-        <name>quenza::TranslationViewModel</name>
-        <message>
-            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
-            <comment>voice needs dictation</comment>
-            <translation>Voice input needs the system dictation turned on: System Settings ▸ Keyboard ▸ Dictation.</translation>
         </message>
     </context>
     <context>

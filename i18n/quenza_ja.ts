@@ -691,6 +691,14 @@
         </message>
     </context>
     <context>
+        <name>quenza::SessionVoice</name>
+        <message>
+            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
+            <comment>voice needs dictation</comment>
+            <translation>音声入力にはシステムの「音声入力」をオンにしてください：システム設定 ▸ キーボード ▸ 音声入力。</translation>
+        </message>
+    </context>
+    <context>
         <name>quenza::SettingsView</name>
         <message>
             <source>通用</source>
@@ -990,14 +998,6 @@
         <message>
             <source>仅在涉及日语时生效。</source>
             <translation>日本語が関わるときのみ有効です。</translation>
-        </message>
-    </context>
-    <context>
-        <name>quenza::TranslationViewModel</name>
-        <message>
-            <source>语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。</source>
-            <comment>voice needs dictation</comment>
-            <translation>音声入力にはシステムの「音声入力」をオンにしてください：システム設定 ▸ キーボード ▸ 音声入力。</translation>
         </message>
     </context>
     <context>

@@ -1,7 +1,7 @@
 #include "panel/FeedbackForm.h"
 
 #include "panel/FeedbackService.h"
-#include "panel/TranslationViewModel.h"
+#include "panel/SessionFeedback.h"
 #include "ui/IconLabelRow.h"
 #include "ui/PanelStyle.h"
 
@@ -30,8 +30,8 @@ QLabel* captionLabel(const QString& text, PanelStyle::TextStyle style, const QCo
 }
 } // namespace
 
-FeedbackForm::FeedbackForm(TranslationViewModel& viewModel, std::function<void()> dismiss, QWidget* parent)
-    : QWidget(parent), m_viewModel(viewModel), m_dismiss(std::move(dismiss)), m_form(new QWidget(this)),
+FeedbackForm::FeedbackForm(SessionFeedback& feedback, std::function<void()> dismiss, QWidget* parent)
+    : QWidget(parent), m_feedback(feedback), m_dismiss(std::move(dismiss)), m_form(new QWidget(this)),
       m_thanks(new QWidget(this)), m_reason(new QComboBox(m_form)), m_comment(new QPlainTextEdit(m_form)),
       m_failure(captionLabel(tr("提交失败，请稍后再试"), PanelStyle::TextStyle::caption, PanelStyle::red(),
                              m_form)),
@@ -104,12 +104,12 @@ FeedbackForm::FeedbackForm(TranslationViewModel& viewModel, std::function<void()
 
 void FeedbackForm::refresh()
 {
-    const auto phase = m_viewModel.feedbackPhase();
-    const bool sent = phase == TranslationViewModel::FeedbackPhase::sent;
+    const auto phase = m_feedback.feedbackPhase();
+    const bool sent = phase == SessionFeedback::FeedbackPhase::sent;
     m_form->setVisible(!sent);
     m_thanks->setVisible(sent);
-    m_failure->setVisible(phase == TranslationViewModel::FeedbackPhase::failed);
-    m_submit->setEnabled(phase != TranslationViewModel::FeedbackPhase::sending);
+    m_failure->setVisible(phase == SessionFeedback::FeedbackPhase::failed);
+    m_submit->setEnabled(phase != SessionFeedback::FeedbackPhase::sending);
     if (sent)
         m_done->setFocus();
     adjustSize();
@@ -119,14 +119,14 @@ void FeedbackForm::close()
 {
     if (m_dismiss)
         m_dismiss();
-    m_viewModel.setFeedbackPhase(TranslationViewModel::FeedbackPhase::idle);
+    m_feedback.setFeedbackPhase(SessionFeedback::FeedbackPhase::idle);
 }
 
 void FeedbackForm::submit()
 {
     if (!m_submit->isEnabled())
         return;
-    m_viewModel.submitFeedback(m_reason->currentData().toString(), m_comment->toPlainText());
+    m_feedback.submitFeedback(m_reason->currentData().toString(), m_comment->toPlainText());
 }
 
 void FeedbackForm::fitCommentHeight()

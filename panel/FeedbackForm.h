@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace quenza {
 
-class TranslationViewModel;
+class SessionFeedback;
 
 // The report of a bad translation: a reason, an optional comment and the quota note, or the
 // thanks once the report was sent. It follows the session's feedback phase.
@@ -19,7 +19,7 @@ class FeedbackForm : public QWidget {
     Q_OBJECT
 public:
     // `dismiss` closes the popover that holds the form.
-    FeedbackForm(TranslationViewModel& viewModel, std::function<void()> dismiss, QWidget* parent = nullptr);
+    FeedbackForm(SessionFeedback& feedback, std::function<void()> dismiss, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -43,7 +43,7 @@ private:
     void runDefaultAction();
     void fitCommentHeight();
 
-    TranslationViewModel& m_viewModel;
+    SessionFeedback& m_feedback;
     std::function<void()> m_dismiss;
     QWidget* m_form;
     QWidget* m_thanks;

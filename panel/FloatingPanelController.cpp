@@ -118,7 +118,7 @@ void FloatingPanelController::show(PanelMode mode, const std::optional<QRectF>& 
 
 void FloatingPanelController::hide()
 {
-    m_viewModel.speech().stopSpeaking();
+    m_viewModel.voice().stopSpeaking();
     if (!m_panel || !m_panel->isVisible())
         return;
     // Without a window manager that does it, the user's program would be left without the
@@ -181,7 +181,8 @@ void FloatingPanelController::windowDidResignKey()
         return;
     if (!m_settings.closeOnResignFocus() || m_viewModel.isPinned())
         return;
-    const bool emptyInput = !m_viewModel.isListening() && m_viewModel.sourceText().trimmed().isEmpty();
+    const bool emptyInput =
+        !m_viewModel.voice().isListening() && m_viewModel.sourceText().trimmed().isEmpty();
     if (m_viewModel.mode() == PanelMode::selection || emptyInput)
         hide();
 }

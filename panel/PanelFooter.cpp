@@ -55,13 +55,13 @@ PanelFooter::PanelFooter(TranslationViewModel& viewModel, std::function<void()> 
     row->addStretch(1);
 
     connect(m_speak, &HoverButton::clicked, this, [this] {
-        if (m_viewModel.isSpeaking())
-            m_viewModel.speech().stopSpeaking();
+        if (m_viewModel.voice().isSpeaking())
+            m_viewModel.voice().stopSpeaking();
         else
-            m_viewModel.speakCurrent();
+            m_viewModel.voice().speakCurrent();
     });
-    connect(m_copy, &HoverButton::clicked, this, [this] { m_viewModel.copyResult(); });
-    connect(m_variants, &HoverButton::clicked, this, [this] { m_viewModel.loadVariants(); });
+    connect(m_copy, &HoverButton::clicked, this, [this] { m_viewModel.output().copyResult(); });
+    connect(m_variants, &HoverButton::clicked, this, [this] { m_viewModel.phrasings().loadVariants(); });
     connect(m_report, &HoverButton::clicked, this, &PanelFooter::reportRequested);
     for (HoverButton* button : {m_speak, m_copy, m_variants, m_report})
         row->addWidget(button);
@@ -83,16 +83,16 @@ PanelFooter::PanelFooter(TranslationViewModel& viewModel, std::function<void()> 
 
 std::optional<QString> PanelFooter::primaryHint(const TranslationViewModel& viewModel)
 {
-    switch (viewModel.primaryAction()) {
+    switch (viewModel.output().primaryAction()) {
     case PrimaryAction::replace:
         return PanelText::withDesktopKeys(tr("⌘↩ 替换原文"));
     case PrimaryAction::insert:
         return PanelText::withDesktopKeys(tr("⌘↩ 插入到输入框"));
     case PrimaryAction::copy:
         if (viewModel.mode() == PanelMode::reply)
-            return viewModel.justCopied() ? tr("已复制，粘到回复框")
-                                          : PanelText::withDesktopKeys(tr("⌘↩ 复制，粘到回复框"));
-        return viewModel.justCopied() ? tr("已复制") : PanelText::withDesktopKeys(tr("⌘↩ 复制"));
+            return viewModel.output().justCopied() ? tr("已复制，粘到回复框")
+                                                   : PanelText::withDesktopKeys(tr("⌘↩ 复制，粘到回复框"));
+        return viewModel.output().justCopied() ? tr("已复制") : PanelText::withDesktopKeys(tr("⌘↩ 复制"));
     case PrimaryAction::none:
         return std::nullopt;
     }
@@ -103,13 +103,13 @@ bool PanelFooter::triggerPrimaryAction()
 {
     if (!primaryHint(m_viewModel))
         return false;
-    switch (m_viewModel.primaryAction()) {
+    switch (m_viewModel.output().primaryAction()) {
     case PrimaryAction::replace:
     case PrimaryAction::insert:
-        m_viewModel.insert();
+        m_viewModel.output().insert();
         return true;
     case PrimaryAction::copy:
-        m_viewModel.copyResult();
+        m_viewModel.output().copyResult();
         return true;
     case PrimaryAction::none:
         return false;
@@ -125,19 +125,19 @@ void PanelFooter::refresh()
 
     m_reply->setVisible(m_viewModel.showReply());
 
-    const bool speaking = m_viewModel.isSpeaking();
-    m_speak->setVisible(m_viewModel.speechTarget().has_value());
+    const bool speaking = m_viewModel.voice().isSpeaking();
+    m_speak->setVisible(m_viewModel.voice().speechTarget().has_value());
     m_speak->setSymbol(speaking ? PanelSymbol::stopCircle : PanelSymbol::speaker);
 
-    const bool copied = m_viewModel.justCopied();
+    const bool copied = m_viewModel.output().justCopied();
     m_copy->setVisible(!m_viewModel.translatedText().isEmpty());
     m_copy->setSymbol(copied ? PanelSymbol::checkmark : PanelSymbol::copy);
     m_copy->setColor(copied ? std::optional<QColor>(PanelStyle::green()) : std::nullopt);
 
-    m_variants->setVisible(m_viewModel.canShowVariants());
-    m_variants->setEnabled(!m_viewModel.loadingVariants());
+    m_variants->setVisible(m_viewModel.phrasings().canShowVariants());
+    m_variants->setEnabled(!m_viewModel.phrasings().loadingVariants());
 
-    m_report->setVisible(m_viewModel.canSubmitFeedback());
+    m_report->setVisible(m_viewModel.feedback().canSubmitFeedback());
 
     const std::optional<qint64> tokens = m_viewModel.lastTokens();
     const bool showsTokens = tokens.has_value() && *tokens >= 1;

@@ -155,14 +155,14 @@ void ResultArea::refreshContent()
     const QString markup = translationMarkup(m_viewModel.translatedText());
     if (m_translation->text() != markup)
         m_translation->setText(markup);
-    const QString reading = m_viewModel.reading();
+    const QString reading = m_viewModel.annotations().reading();
     m_reading->setText(reading);
     m_reading->setVisible(!reading.isEmpty());
-    const QString backTranslation = m_viewModel.backTranslation();
+    const QString backTranslation = m_viewModel.annotations().backTranslation();
     m_backTranslation->setText(backTranslationLine(backTranslation));
     m_backTranslation->setVisible(!backTranslation.isEmpty());
-    m_variantsLoading->setVisible(m_viewModel.loadingVariants());
-    rebuildVariantRows(m_viewModel.variants());
+    m_variantsLoading->setVisible(m_viewModel.phrasings().loadingVariants());
+    rebuildVariantRows(m_viewModel.phrasings().variants());
     measureText();
 }
 
@@ -180,7 +180,8 @@ void ResultArea::rebuildVariantRows(const QStringList& variants)
     int index = m_columnLayout->count() - 1;
     for (const QString& phrasing : variants) {
         auto* row = new VariantRow(phrasing, m_column);
-        connect(row, &VariantRow::clicked, this, [this, phrasing] { m_viewModel.useVariant(phrasing); });
+        connect(row, &VariantRow::clicked, this,
+                [this, phrasing] { m_viewModel.phrasings().useVariant(phrasing); });
         m_columnLayout->insertWidget(index++, row);
         // Shown now, not on a later turn, so the measurement below counts it.
         row->show();

@@ -178,7 +178,7 @@ void TranslationPanelView::buildComposeInput(QBoxLayout* column)
     connect(m_sourceEditor, &QPlainTextEdit::textChanged, this, &TranslationPanelView::onEditorChanged);
 
     m_micButton = new MicButton(m_sourceCard);
-    connect(m_micButton, &MicButton::clicked, this, [this] { m_viewModel.toggleVoice(); });
+    connect(m_micButton, &MicButton::clicked, this, [this] { m_viewModel.voice().toggleVoice(); });
     m_sourceCard->installEventFilter(this);
     column->addWidget(m_sourceCard);
 
@@ -199,7 +199,8 @@ void TranslationPanelView::buildComposeInput(QBoxLayout* column)
     m_voiceSettingsButton->setStyleSheet(
         QStringLiteral("QPushButton { border: none; padding: 0px; text-decoration: underline; }"));
     PanelStyle::setTextColor(*m_voiceSettingsButton, PanelStyle::accent(palette()));
-    connect(m_voiceSettingsButton, &QPushButton::clicked, this, [this] { m_viewModel.openVoiceSettings(); });
+    connect(m_voiceSettingsButton, &QPushButton::clicked, this,
+            [this] { m_viewModel.voice().openVoiceSettings(); });
     errorRow->addWidget(m_voiceSettingsButton, 0);
     column->addWidget(m_voiceErrorRow);
 
@@ -396,12 +397,13 @@ void TranslationPanelView::refreshComposeInput()
     if (m_contextClear)
         m_contextClear->setEnabled(!m_viewModel.contextText().isEmpty());
 
-    m_micButton->setListening(m_viewModel.isListening());
+    m_micButton->setListening(m_viewModel.voice().isListening());
 
-    const std::optional<QString> voiceError = m_viewModel.voiceError();
+    const std::optional<QString> voiceError = m_viewModel.voice().voiceError();
     m_voiceErrorRow->setVisible(voiceError.has_value());
     m_voiceErrorLabel->setText(voiceError.value_or(QString()));
-    m_voiceSettingsButton->setVisible(voiceError.has_value() && m_viewModel.voiceErrorOpensSettings());
+    m_voiceSettingsButton->setVisible(voiceError.has_value() &&
+                                      m_viewModel.voice().voiceErrorOpensSettings());
 
     const bool translating = m_viewModel.isTranslating();
     m_translateButton->setVisible(!m_viewModel.settings().liveTranslate() &&
@@ -486,7 +488,7 @@ void TranslationPanelView::setShowFeedback(bool show)
     delete m_feedbackPopover;
     m_feedbackPopover = new PanelPopover(m_footer->reportButton(), m_compositing);
     m_feedbackPopover->setHangsBelowWindow(true);
-    m_feedbackForm = new FeedbackForm(m_viewModel, [this] { setShowFeedback(false); });
+    m_feedbackForm = new FeedbackForm(m_viewModel.feedback(), [this] { setShowFeedback(false); });
     m_feedbackPopover->setContent(m_feedbackForm);
     connect(m_feedbackPopover, &PanelPopover::closed, this, [this] { m_showFeedback = false; });
     m_feedbackPopover->popUp();

@@ -241,7 +241,7 @@ TEST_F(AppCoordinatorTest, InsertHandlerHidesThePanelAndPastes)
     app.roads().invoke();
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
     ASSERT_TRUE(panelVisible(app));
-    app.viewModel().insert();
+    app.viewModel().output().insert();
     EXPECT_FALSE(panelVisible(app));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -281,8 +281,8 @@ TEST_F(AppCoordinatorTest, FeedbackGoesToTheCloudServiceWithTheSessionToken)
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().phase().kind() == Phase::done; }, 5000));
     const qsizetype before = f.server.requests().size();
     f.server.enqueue(LocalHttpServer::Reply(200).body("{}"));
-    app.viewModel().submitFeedback(QStringLiteral("other"), QStringLiteral("odd"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().feedbackPhase() != TranslationViewModel::FeedbackPhase::sending; }, 5000));
+    app.viewModel().feedback().submitFeedback(QStringLiteral("other"), QStringLiteral("odd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.viewModel().feedback().feedbackPhase() != quenza::SessionFeedback::FeedbackPhase::sending; }, 5000));
     bool posted = false;
     for (qsizetype i = before; i < f.server.requests().size(); ++i) {
         const auto& request = f.server.requests().at(i);

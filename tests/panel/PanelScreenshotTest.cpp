@@ -161,7 +161,7 @@ TEST_P(PanelScreenshotTest, SelectionDoneWithReadingAndBackTranslation)
     server.enqueue(back.piece(doneEvent()));
     f.clock.advance(1s);
     showPanel(PanelMode::selection);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.session.backTranslation().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.session.annotations().backTranslation().isEmpty(); }, 5000));
     save(QStringLiteral("selection-done"));
 }
 
@@ -236,8 +236,8 @@ TEST_P(PanelScreenshotTest, SelectionWithPhrasings)
                       R"({"choices":[{"message":{"content":"どうも、元気？\n)"
                       R"(やあ、調子はどう？ずいぶん長い間会っていませんでしたね、最近どうしていますか"}}]})")
                       .toUtf8()));
-    f.session.loadVariants();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.variants().size() == 2; }, 5000));
+    f.session.phrasings().loadVariants();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.phrasings().variants().size() == 2; }, 5000));
     save(QStringLiteral("selection-phrasings"));
 }
 
@@ -249,7 +249,7 @@ TEST_P(PanelScreenshotTest, FeedbackOutcomes)
         f.finishFeedback(ok);
         save(ok ? QStringLiteral("feedback-sent") : QStringLiteral("feedback-failed"));
         controller->view()->setShowFeedback(false);
-        f.session.setFeedbackPhase(TranslationViewModel::FeedbackPhase::idle);
+        f.session.feedback().setFeedbackPhase(quenza::SessionFeedback::FeedbackPhase::idle);
     }
 }
 

@@ -30,7 +30,7 @@ using namespace quenza;
 using namespace quenza::test;
 using namespace std::chrono_literals;
 using Phase = TranslationViewModel::Phase;
-using FeedbackPhase = TranslationViewModel::FeedbackPhase;
+using FeedbackPhase = quenza::SessionFeedback::FeedbackPhase;
 
 namespace {
 
@@ -291,7 +291,7 @@ TEST_P(PanelHintTest, TellsWhatControlReturnDoes)
 {
     const HintCase& c = GetParam();
     QStringList inserted;
-    f.session.setInsertHandler([&](const QString& text) { inserted.append(text); });
+    f.session.output().setInsertHandler([&](const QString& text) { inserted.append(text); });
     f.clipboard.copyFromElsewhere(QStringLiteral("before"));
     f.reuseFromHistory(QStringLiteral("你好"));
     if (c.mode == PanelMode::selection) {
@@ -313,7 +313,7 @@ TEST_P(PanelHintTest, TellsWhatControlReturnDoes)
     EXPECT_EQ(hint(), QString::fromUtf8(c.hint));
 
     QTest::keyClick(&v, Qt::Key_Return, Qt::ControlModifier);
-    const PrimaryAction action = f.session.primaryAction();
+    const PrimaryAction action = f.session.output().primaryAction();
     if (action == PrimaryAction::replace || action == PrimaryAction::insert) {
         EXPECT_EQ(inserted, QStringList{QStringLiteral("你好")});
     } else if (action == PrimaryAction::copy) {
@@ -355,12 +355,12 @@ TEST_F(PanelViewTest, AJapaneseTranslationOffersPhrasingsReadingAndBackTranslati
     TranslationPanelView& v = makeView();
     ASSERT_EQ(f.session.effectiveTarget(), Language::japanese);
     EXPECT_TRUE(shown(v.resultArea()->readingLabel(), &v));
-    EXPECT_EQ(v.resultArea()->readingLabel()->text(), f.session.reading());
+    EXPECT_EQ(v.resultArea()->readingLabel()->text(), f.session.annotations().reading());
     EXPECT_FALSE(shown(v.resultArea()->backTranslationLabel(), &v));
 
     serveStream({QStringLiteral("你好")});
     f.clock.advance(1s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.backTranslation() == u"你好"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.annotations().backTranslation() == u"你好"; }, 5000));
     EXPECT_TRUE(shown(v.resultArea()->backTranslationLabel(), &v));
     EXPECT_EQ(v.resultArea()->backTranslationLabel()->text(), u"↩ 你好");
 
@@ -368,7 +368,7 @@ TEST_F(PanelViewTest, AJapaneseTranslationOffersPhrasingsReadingAndBackTranslati
     ASSERT_TRUE(shown(more, &v));
     server.enqueue(LocalHttpServer::Reply::silent());
     QTest::mouseClick(more, Qt::LeftButton);
-    EXPECT_TRUE(f.session.loadingVariants());
+    EXPECT_TRUE(f.session.phrasings().loadingVariants());
     EXPECT_TRUE(shown(more, &v));
     EXPECT_FALSE(more->isEnabled());
     EXPECT_TRUE(shown(v.resultArea()->variantsLoadingRow(), &v));
@@ -383,7 +383,7 @@ TEST_F(PanelViewTest, ClickingAPhrasingMakesItTheTranslation)
                        .header("Content-Type", "application/json")
                        .body(R"({"choices":[{"message":{"content":"どうも\nやあ"}}]})"));
     QTest::mouseClick(v.footer()->variantsButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.variants().size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.phrasings().variants().size() == 2; }, 5000));
     ASSERT_EQ(v.resultArea()->variantRows().size(), 2);
     EXPECT_FALSE(shown(v.resultArea()->variantsLoadingRow(), &v));
 
@@ -401,7 +401,7 @@ TEST_F(PanelViewTest, ThePhrasingRowsThatArriveFitInTheResult)
     server.enqueue(LocalHttpServer::Reply(200)
                        .header("Content-Type", "application/json")
                        .body(R"({"choices":[{"message":{"content":"どうも\nやあ"}}]})"));
-    f.session.loadVariants();
+    f.session.phrasings().loadVariants();
     ASSERT_TRUE(QTest::qWaitFor([&] { return area->variantRows().size() == 2; }, 5000));
     QCoreApplication::processEvents();
     for (QWidget* row : area->variantRows()) {
@@ -546,14 +546,14 @@ TEST_F(PanelViewTest, DictationWritesIntoTheEditorAndShowsItsErrors)
     };
     for (const Case& c : {Case{QStringLiteral("Siri and DICTATION are disabled"), true},
                           Case{QStringLiteral("microphone busy"), false}}) {
-        if (!f.session.isListening()) {
+        if (!f.session.voice().isListening()) {
             ASSERT_TRUE(startDictation());
         }
         recognizer.reportError(c.message);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.voiceError().has_value(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.voice().voiceError().has_value(); }, 2000));
         EXPECT_TRUE(shown(v.voiceErrorRow(), &v));
         EXPECT_EQ(shown(v.voiceSettingsButton(), &v), c.opensSettings) << c.message.toStdString();
-        EXPECT_EQ(v.voiceErrorLabel()->text(), *f.session.voiceError());
+        EXPECT_EQ(v.voiceErrorLabel()->text(), *f.session.voice().voiceError());
         EXPECT_FALSE(v.micButton()->isListening());
         // Starting again clears the error row.
         ASSERT_TRUE(startDictation());
@@ -607,7 +607,7 @@ TEST_F(PanelViewTest, TheFeedbackFormFollowsTheReportPhase)
 
     QTest::mouseClick(form->submitButton(), Qt::LeftButton);
     EXPECT_EQ(f.feedbackCount(), 1);
-    EXPECT_EQ(f.session.feedbackPhase(), FeedbackPhase::sending);
+    EXPECT_EQ(f.session.feedback().feedbackPhase(), FeedbackPhase::sending);
     EXPECT_FALSE(form->submitButton()->isEnabled());
     f.finishFeedback(false);
     EXPECT_TRUE(form->failureLabel()->isVisibleTo(form));
@@ -623,13 +623,13 @@ TEST_F(PanelViewTest, TheFeedbackFormFollowsTheReportPhase)
     // Closing by a click outside keeps the phase: the thanks show again.
     v.feedbackPopover()->hide();
     EXPECT_FALSE(v.showFeedback());
-    EXPECT_EQ(f.session.feedbackPhase(), FeedbackPhase::sent);
+    EXPECT_EQ(f.session.feedback().feedbackPhase(), FeedbackPhase::sent);
     QTest::mouseClick(report, Qt::LeftButton);
     form = v.feedbackForm();
     EXPECT_TRUE(form->thanksPage()->isVisibleTo(form));
     QTest::keyClick(form, Qt::Key_Return);
     EXPECT_FALSE(v.feedbackPopover()->isVisible());
-    EXPECT_EQ(f.session.feedbackPhase(), FeedbackPhase::idle);
+    EXPECT_EQ(f.session.feedback().feedbackPhase(), FeedbackPhase::idle);
 }
 
 // The popover takes the size of what it shows: the short thanks leave no empty slab below.

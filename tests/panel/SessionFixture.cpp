@@ -26,7 +26,7 @@ void SessionFixture::reuseFromHistory(const QString& translation)
 
 void SessionFixture::acceptFeedback()
 {
-    session.setFeedbackHandler([this](const FeedbackReport&, std::function<void(bool)> done) {
+    session.feedback().setFeedbackHandler([this](const FeedbackReport&, std::function<void(bool)> done) {
         ++m_feedbackCount;
         m_pendingFeedback = std::move(done);
     });

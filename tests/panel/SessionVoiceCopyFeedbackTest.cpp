@@ -15,9 +15,9 @@ using quenza::test::japaneseText;
 using quenza::test::promptOf;
 using quenza::test::SessionTest;
 using quenza::test::streamReply;
-using FeedbackPhase = TranslationViewModel::FeedbackPhase;
+using FeedbackPhase = quenza::SessionFeedback::FeedbackPhase;
 using Phase = TranslationViewModel::Phase;
-using SpeechTarget = TranslationViewModel::SpeechTarget;
+using SpeechTarget = quenza::SessionVoice::SpeechTarget;
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_F(SessionStateTest, PrimaryActionAndShowReplyFollowModeInsertTargetAndTrans
         }
         EXPECT_EQ(session.mode(), c.mode);
         EXPECT_TRUE(session.sourceIsForeign());
-        EXPECT_EQ(session.primaryAction(), c.action);
+        EXPECT_EQ(session.output().primaryAction(), c.action);
         EXPECT_EQ(session.showReply(), c.showReply);
     }
 }
@@ -90,20 +90,21 @@ TEST_F(SessionStateTest, ASourceInMyLanguageOffersNoReply)
 TEST_F(SessionStateTest, FeedbackNeedsAHandlerATranslationAndTheCloudService)
 {
     session.setSource(chineseText, false, std::nullopt);
-    EXPECT_FALSE(session.canSubmitFeedback()); // no handler
-    session.setFeedbackHandler([](const FeedbackReport&, std::function<void(bool)> done) { done(true); });
-    EXPECT_FALSE(session.canSubmitFeedback()); // custom back-end
+    EXPECT_FALSE(session.feedback().canSubmitFeedback()); // no handler
+    session.feedback().setFeedbackHandler(
+        [](const FeedbackReport&, std::function<void(bool)> done) { done(true); });
+    EXPECT_FALSE(session.feedback().canSubmitFeedback()); // custom back-end
     settings.setUseCustomBackend(false);
-    EXPECT_TRUE(session.canSubmitFeedback());
+    EXPECT_TRUE(session.feedback().canSubmitFeedback());
     session.prepareManualInput(false, std::nullopt);
-    EXPECT_FALSE(session.canSubmitFeedback()); // no translation
+    EXPECT_FALSE(session.feedback().canSubmitFeedback()); // no translation
 }
 
 TEST_F(SessionStateTest, SubmitFeedbackSendsTheSessionAsItIsAndReportsTheOutcome)
 {
     QList<FeedbackReport> reports;
     std::function<void(bool)> pending;
-    session.setFeedbackHandler([&](const FeedbackReport& report, std::function<void(bool)> done) {
+    session.feedback().setFeedbackHandler([&](const FeedbackReport& report, std::function<void(bool)> done) {
         reports.append(report);
         pending = std::move(done);
     });
@@ -115,14 +116,14 @@ TEST_F(SessionStateTest, SubmitFeedbackSendsTheSessionAsItIsAndReportsTheOutcome
     stored.reset();
     server.enqueue(quenza::test::LocalHttpServer::Reply::silent());
     session.setSource(QStringLiteral("   "), true, diag);
-    session.submitFeedback(QStringLiteral("tone"), QStringLiteral("x"));
+    session.feedback().submitFeedback(QStringLiteral("tone"), QStringLiteral("x"));
     EXPECT_TRUE(reports.isEmpty());
-    EXPECT_EQ(session.feedbackPhase(), FeedbackPhase::idle);
+    EXPECT_EQ(session.feedback().feedbackPhase(), FeedbackPhase::idle);
 
     stored = QStringLiteral("いい天気です。");
     session.setSource(QStringLiteral(" ") + chineseText, true, diag);
-    session.submitFeedback(QStringLiteral("tone"), QStringLiteral("too casual"));
-    EXPECT_EQ(session.feedbackPhase(), FeedbackPhase::sending);
+    session.feedback().submitFeedback(QStringLiteral("tone"), QStringLiteral("too casual"));
+    EXPECT_EQ(session.feedback().feedbackPhase(), FeedbackPhase::sending);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].source, QStringLiteral(" ") + chineseText);
     EXPECT_EQ(reports[0].translation, QStringLiteral("いい天気です。"));
@@ -132,33 +133,69 @@ TEST_F(SessionStateTest, SubmitFeedbackSendsTheSessionAsItIsAndReportsTheOutcome
     EXPECT_EQ(reports[0].comment, QStringLiteral("too casual"));
     EXPECT_EQ(reports[0].context, QString::fromUtf8(diag.toJson()));
     pending(true);
-    EXPECT_EQ(session.feedbackPhase(), FeedbackPhase::sent);
+    EXPECT_EQ(session.feedback().feedbackPhase(), FeedbackPhase::sent);
 
     // A report that completes after a new session still sets its outcome.
-    session.submitFeedback(QStringLiteral("other"), QString());
+    session.feedback().submitFeedback(QStringLiteral("other"), QString());
     session.setSource(englishText, false, std::nullopt);
-    EXPECT_EQ(session.feedbackPhase(), FeedbackPhase::idle);
+    EXPECT_EQ(session.feedback().feedbackPhase(), FeedbackPhase::idle);
     pending(false);
-    EXPECT_EQ(session.feedbackPhase(), FeedbackPhase::failed);
+    EXPECT_EQ(session.feedback().feedbackPhase(), FeedbackPhase::failed);
 
     // Without a focus description the context is left out.
-    session.submitFeedback(QStringLiteral("other"), QString());
+    session.feedback().submitFeedback(QStringLiteral("other"), QString());
     EXPECT_EQ(reports.last().context, std::nullopt);
 }
 
 TEST_F(SessionTest, FeedbackCarriesTheTranslationIdOfTheService)
 {
     std::optional<FeedbackReport> sent;
-    session.setFeedbackHandler([&](const FeedbackReport& report, std::function<void(bool)> done) {
+    session.feedback().setFeedbackHandler([&](const FeedbackReport& report, std::function<void(bool)> done) {
         sent = report;
         done(true);
     });
     server.enqueue(streamReply({QStringLiteral("天气很好")}).header("X-Translation-Id", "tr-42"));
     session.setSource(englishText, false, std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.phase() == Phase::done && session.lastTid(); }, 5000));
-    session.submitFeedback(QStringLiteral("mistranslation"), QString());
+    session.feedback().submitFeedback(QStringLiteral("mistranslation"), QString());
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->tid, QStringLiteral("tr-42"));
+}
+
+// The panel refreshes on the session's `changed` alone, so a change of any part must reach it.
+TEST_F(SessionStateTest, TheSessionsChangedFollowsEveryPart)
+{
+    settings.setUseCustomBackend(true);
+    stored = QStringLiteral("いい天気です。");
+    session.setSource(chineseText, true, std::nullopt);
+    server.enqueue(streamReply({QStringLiteral("好天气。")}));
+    server.enqueue(quenza::test::LocalHttpServer::Reply::silent());
+
+    struct Case {
+        const char* part;
+        std::function<void()> change;
+        std::function<bool()> changed;
+    };
+    const Case cases[] = {
+        {"annotations", [&] { clock.advance(quenza::SessionAnnotations::backTranslationDelay); },
+         [&] { return !session.annotations().backTranslation().isEmpty(); }},
+        {"phrasings", [&] { session.phrasings().loadVariants(); },
+         [&] { return session.phrasings().loadingVariants(); }},
+        {"output", [&] { session.output().copyResult(); }, [&] { return session.output().justCopied(); }},
+        {"feedback", [&] { session.feedback().setFeedbackPhase(FeedbackPhase::sent); },
+         [&] { return session.feedback().feedbackPhase() == FeedbackPhase::sent; }},
+        {"voice", [&] { speech.engine().reportStart(); }, [&] { return session.voice().isSpeaking(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        int changes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&session, &TranslationViewModel::changed, &session, [&] { ++changes; });
+        c.change();
+        ASSERT_TRUE(QTest::qWaitFor(c.changed, 5000));
+        EXPECT_GT(changes, 0);
+        QObject::disconnect(counting);
+    }
 }
 
 // Read-aloud
@@ -200,7 +237,7 @@ TEST_F(SessionStateTest, TheReadAloudTargetFollowsTheLanguages)
                 server.enqueue(quenza::test::LocalHttpServer::Reply::silent());
             session.selectTarget(*c.target);
         }
-        EXPECT_EQ(session.speechTarget(), c.expected);
+        EXPECT_EQ(session.voice().speechTarget(), c.expected);
     }
 }
 
@@ -213,11 +250,11 @@ TEST_F(SessionStateTest, OnlyJapaneseIsReadWithTheChosenVoice)
 
     stored = QStringLiteral("いい天気です。");
     session.setSource(chineseText, false, std::nullopt);
-    session.speakCurrent();
+    session.voice().speakCurrent();
     stored = QStringLiteral("Nice weather.");
     session.setSource(chineseText, false, std::nullopt);
     session.selectTarget(Language::english);
-    session.speakCurrent();
+    session.voice().speakCurrent();
 
     auto& spoken = speech.engine().spoken;
     ASSERT_EQ(spoken.size(), 2);
@@ -234,30 +271,30 @@ TEST_F(SessionStateTest, OnlyJapaneseIsReadWithTheChosenVoice)
 TEST_F(SessionTest, IsSpeakingMirrorsTheSpeechService)
 {
     speech.engine().reportStart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isSpeaking(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.voice().isSpeaking(); }, 2000));
     speech.engine().reportFinish();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.isSpeaking(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.voice().isSpeaking(); }, 2000));
 }
 
 // Copy and insertion
 
 TEST_F(SessionStateTest, ACopyShowsItsConfirmationUntilEightTenthsOfASecondAfterTheLastCopy)
 {
-    session.copyResult();
+    session.output().copyResult();
     EXPECT_EQ(clipboard.changes, 0u);
-    EXPECT_FALSE(session.justCopied());
+    EXPECT_FALSE(session.output().justCopied());
 
     session.setSource(englishText, false, std::nullopt);
-    session.copyResult();
+    session.output().copyResult();
     EXPECT_EQ(clipboard.text(), QStringLiteral("stored translation"));
     EXPECT_EQ(clipboard.changes, 1u);
-    EXPECT_TRUE(session.justCopied());
+    EXPECT_TRUE(session.output().justCopied());
     clock.advance(500ms);
-    session.copyResult();
+    session.output().copyResult();
     clock.advance(799ms);
-    EXPECT_TRUE(session.justCopied());
+    EXPECT_TRUE(session.output().justCopied());
     clock.advance(1ms);
-    EXPECT_FALSE(session.justCopied());
+    EXPECT_FALSE(session.output().justCopied());
     EXPECT_EQ(clipboard.changes, 2u);
 }
 
@@ -275,11 +312,11 @@ TEST_F(SessionStateTest, AutoCopyAndAutoSpeakRunAfterAResult)
 TEST_F(SessionStateTest, InsertHandsTheTranslationToTheHandlerOnlyWhenThereIsOne)
 {
     QStringList inserted;
-    session.setInsertHandler([&](const QString& text) { inserted.append(text); });
-    session.insert();
+    session.output().setInsertHandler([&](const QString& text) { inserted.append(text); });
+    session.output().insert();
     EXPECT_TRUE(inserted.isEmpty());
     session.setSource(englishText, true, std::nullopt);
-    session.insert();
+    session.output().insert();
     EXPECT_EQ(inserted, QStringList{QStringLiteral("stored translation")});
 }
 
@@ -298,15 +335,15 @@ TEST_F(SessionTest, DictationListensInTheLocaleOfMyLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.myLanguage);
         settings.setDefaultTargetLanguageRaw(QString::fromUtf8(c.myLanguage));
-        EXPECT_EQ(session.voiceLocale(), QString::fromUtf8(c.locale));
+        EXPECT_EQ(session.voice().voiceLocale(), QString::fromUtf8(c.locale));
         speechInput.recognizers().askedLocales.clear();
-        session.toggleVoice();
+        session.voice().toggleVoice();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !speechInput.recognizers().askedLocales.isEmpty(); }, 2000));
         EXPECT_EQ(speechInput.recognizers().askedLocales, QStringList{QString::fromUtf8(c.locale)});
         if (speechInput.isListening())
-            session.toggleVoice();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !speechInput.isListening() && !session.isListening(); }, 2000));
+            session.voice().toggleVoice();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !speechInput.isListening() && !session.voice().isListening(); }, 2000));
     }
 }
 
@@ -319,8 +356,8 @@ TEST_F(SessionTest, DictatedTextIsAppendedAndOnlyTheFinalTranscriptTranslates)
     session.sourceEdited();
     clock.advance(10ms);
 
-    session.toggleVoice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isListening(); }, 2000));
+    session.voice().toggleVoice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.voice().isListening(); }, 2000));
     auto& recognizer = speechInput.recognizer(QStringLiteral("en-US"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return recognizer.taskCount == 1; }, 2000));
     recognizer.reportPartial(QStringLiteral("forward"));
@@ -335,19 +372,19 @@ TEST_F(SessionTest, DictatedTextIsAppendedAndOnlyTheFinalTranscriptTranslates)
     EXPECT_EQ(session.sourceText(), QStringLiteral("Go forward ten meters"));
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_TRUE(promptOf(server.requests()[0]).endsWith(QStringLiteral("text=Go forward ten meters")));
-    EXPECT_FALSE(session.isListening());
+    EXPECT_FALSE(session.voice().isListening());
 }
 
 TEST_F(SessionTest, DictationErrorsThatSpeakOfDictationOfferTheSettings)
 {
     int opened = 0;
-    session.setVoiceSettingsOpener([&] { ++opened; });
+    session.voice().setVoiceSettingsOpener([&] { ++opened; });
     struct Case {
         QString message;
         QString shown;
         bool opensSettings;
     };
-    const QString instruction = TranslationViewModel::tr(
+    const QString instruction = quenza::SessionVoice::tr(
         "语音输入需先开启系统「听写」：系统设置 ▸ 键盘 ▸ 听写。", "voice needs dictation");
     const Case cases[] = {
         {QStringLiteral("Siri and DICTATION are disabled"), instruction, true},
@@ -357,25 +394,25 @@ TEST_F(SessionTest, DictationErrorsThatSpeakOfDictationOfferTheSettings)
     settings.setDefaultTargetLanguageRaw(QStringLiteral("english"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        session.toggleVoice();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session.isListening(); }, 2000));
+        session.voice().toggleVoice();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session.voice().isListening(); }, 2000));
         auto& recognizer = speechInput.recognizer(QStringLiteral("en-US"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return recognizer.request != nullptr; }, 2000));
         recognizer.reportError(c.message);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session.voiceError().has_value(); }, 2000));
-        EXPECT_EQ(session.voiceError(), c.shown);
-        EXPECT_EQ(session.voiceErrorOpensSettings(), c.opensSettings);
-        EXPECT_FALSE(session.isListening());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session.voice().voiceError().has_value(); }, 2000));
+        EXPECT_EQ(session.voice().voiceError(), c.shown);
+        EXPECT_EQ(session.voice().voiceErrorOpensSettings(), c.opensSettings);
+        EXPECT_FALSE(session.voice().isListening());
         recognizer.request.reset();
         // The next toggle clears the error and keeps the link flag until a new error.
-        session.toggleVoice();
-        EXPECT_EQ(session.voiceError(), std::nullopt);
-        EXPECT_EQ(session.voiceErrorOpensSettings(), c.opensSettings);
+        session.voice().toggleVoice();
+        EXPECT_EQ(session.voice().voiceError(), std::nullopt);
+        EXPECT_EQ(session.voice().voiceErrorOpensSettings(), c.opensSettings);
         ASSERT_TRUE(QTest::qWaitFor([&] { return recognizer.request != nullptr; }, 2000));
-        session.toggleVoice();
+        session.voice().toggleVoice();
         recognizer.request.reset();
     }
-    session.openVoiceSettings();
+    session.voice().openVoiceSettings();
     EXPECT_EQ(opened, 1);
 }
 

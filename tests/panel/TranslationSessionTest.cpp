@@ -120,19 +120,21 @@ TEST_F(SessionTest, AJapaneseSourceShowsItsReadingOnceTranslated)
     translate(japaneseText, {QStringLiteral("今天天气很好。")});
     EXPECT_EQ(session.detectedSource(), Language::japanese);
     EXPECT_EQ(session.effectiveTarget(), Language::chinese);
-    EXPECT_EQ(session.reading(), quenza::ReadingService::hiragana(japaneseText));
+    EXPECT_EQ(session.annotations().reading(), quenza::ReadingService::hiragana(japaneseText));
 
     settings.setReadingStyleRaw(QStringLiteral("romaji"));
     translate(japaneseText + QStringLiteral("!"), {QStringLiteral("今天天气很好!")});
-    EXPECT_EQ(session.reading(), quenza::ReadingService::romaji(japaneseText + QStringLiteral("!")));
+    EXPECT_EQ(session.annotations().reading(),
+              quenza::ReadingService::romaji(japaneseText + QStringLiteral("!")));
 
     settings.setReadingStyleRaw(QStringLiteral("off"));
     translate(japaneseText + QStringLiteral("?"), {QStringLiteral("今天天气很好?")});
-    EXPECT_EQ(session.reading(), QString());
+    EXPECT_EQ(session.annotations().reading(), QString());
 
     settings.setReadingStyleRaw(QStringLiteral("Romaji"));
     translate(japaneseText + QStringLiteral("。"), {QStringLiteral("今天天气很好。")});
-    EXPECT_EQ(session.reading(), quenza::ReadingService::hiragana(japaneseText + QStringLiteral("。")))
+    EXPECT_EQ(session.annotations().reading(),
+              quenza::ReadingService::hiragana(japaneseText + QStringLiteral("。")))
         << "an unknown style reads as hiragana";
 }
 
@@ -150,15 +152,16 @@ TEST_F(SessionTest, AStoredTranslationIsReusedWithoutARequest)
     EXPECT_EQ(session.phase(), Phase::done);
     EXPECT_TRUE(session.fromHistory());
     EXPECT_EQ(session.translatedText(), QStringLiteral("いい天気ですね。"));
-    EXPECT_EQ(session.reading(), quenza::ReadingService::hiragana(QStringLiteral("いい天気ですね。")));
+    EXPECT_EQ(session.annotations().reading(),
+              quenza::ReadingService::hiragana(QStringLiteral("いい天気ですね。")));
     EXPECT_EQ(clipboard.text(), QStringLiteral("いい天気ですね。"));
     EXPECT_EQ(clipboard.changes, 1u);
     ASSERT_EQ(speech.engine().spoken.size(), 1);
     EXPECT_EQ(speech.engine().spoken[0].text, QStringLiteral("いい天気ですね。"));
     EXPECT_EQ(server.requests().size(), 0);
-    clock.advance(TranslationViewModel::backTranslationDelay);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return session.backTranslation() == QStringLiteral("好天气。"); }, 5000));
+    clock.advance(quenza::SessionAnnotations::backTranslationDelay);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session.annotations().backTranslation() == QStringLiteral("好天气。"); }, 5000));
     // Not recorded again.
     EXPECT_EQ(history.totalCount(), 1);
 }
@@ -296,7 +299,7 @@ TEST_F(SessionTest, TasksOfADestroyedSessionEndWithoutEffect)
     auto busy = makeSession();
     busy->setHistoryRecorder(countRecords);
     std::function<void(bool)> feedbackDone;
-    busy->setFeedbackHandler([&](const quenza::FeedbackReport&, std::function<void(bool)> done) {
+    busy->feedback().setFeedbackHandler([&](const quenza::FeedbackReport&, std::function<void(bool)> done) {
         feedbackDone = std::move(done);
     });
     server.enqueue(streamReply({QStringLiteral("いい天気。")}));
@@ -306,16 +309,17 @@ TEST_F(SessionTest, TasksOfADestroyedSessionEndWithoutEffect)
                        .header("Content-Type", "application/json")
                        .pause(50ms)
                        .piece(R"({"choices":[{"message":{"content":"遅い"}}]})"));
-    busy->loadVariants();
+    busy->phrasings().loadVariants();
     ASSERT_TRUE(server.waitForRequests(3));
     server.enqueue(pausedStream(QStringLiteral("好"), QStringLiteral("天气。")));
-    clock.advance(TranslationViewModel::backTranslationDelay);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return busy->backTranslation() == QStringLiteral("好"); }, 5000));
-    busy->copyResult();
+    clock.advance(quenza::SessionAnnotations::backTranslationDelay);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return busy->annotations().backTranslation() == QStringLiteral("好"); }, 5000));
+    busy->output().copyResult();
     settings.setLiveTranslate(true);
     busy->setSourceText(chineseText + QStringLiteral("!"));
     busy->sourceEdited();
-    busy->submitFeedback(QStringLiteral("tone"), QString());
+    busy->feedback().submitFeedback(QStringLiteral("tone"), QString());
     ASSERT_TRUE(feedbackDone);
 
     busy.reset();
@@ -488,12 +492,12 @@ TEST_F(SessionTest, AJapaneseTranslationToBeInsertedGetsAChineseBackTranslationA
                        .pause(20ms)
                        .piece(pieceEvent(QStringLiteral("天气很好。")))
                        .piece("data: [DONE]\n\n"));
-    clock.advance(TranslationViewModel::backTranslationDelay - 1ms);
+    clock.advance(quenza::SessionAnnotations::backTranslationDelay - 1ms);
     QTest::qWait(20);
     EXPECT_EQ(server.requests().size(), 1);
     clock.advance(1ms);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return session.backTranslation() == QStringLiteral("今天天气很好。"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session.annotations().backTranslation() == QStringLiteral("今天天气很好。"); }, 5000));
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(promptOf(server.requests()[1]), QStringLiteral("style= background= text=今日はいい天気です。"));
     EXPECT_EQ(session.phase(), Phase::done);
@@ -511,9 +515,9 @@ TEST_F(SessionTest, ABackTranslationThatGainsKanaIsClearedAndAbandoned)
                        .piece(pieceEvent(QStringLiteral("很好")))
                        .piece("data: [DONE]\n\n"));
     QStringList shown;
-    QObject::connect(&session, &TranslationViewModel::backTranslationChanged, &session,
-                     [&] { shown.append(session.backTranslation()); });
-    clock.advance(TranslationViewModel::backTranslationDelay);
+    QObject::connect(&session.annotations(), &quenza::SessionAnnotations::backTranslationChanged, &session,
+                     [&] { shown.append(session.annotations().backTranslation()); });
+    clock.advance(quenza::SessionAnnotations::backTranslationDelay);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 2; }, 5000));
     QTest::qWait(150);
     EXPECT_EQ(shown, (QStringList{QStringLiteral("天气"), QString()}));
@@ -541,7 +545,7 @@ TEST_F(SessionTest, ABackTranslationIsFetchedOnlyForAJapaneseTargetWithAnInsertT
         clock.advance(1s);
         QTest::qWait(20);
         EXPECT_EQ(server.requests().size(), requests);
-        EXPECT_EQ(session.backTranslation(), QString());
+        EXPECT_EQ(session.annotations().backTranslation(), QString());
     }
 }
 
@@ -549,10 +553,10 @@ TEST_F(SessionTest, BackTranslationFailuresNeverShowAndANewTranslationCancelsThe
 {
     translate(chineseText, {QStringLiteral("いい天気です。")}, true);
     server.enqueue(Reply(500));
-    clock.advance(TranslationViewModel::backTranslationDelay);
+    clock.advance(quenza::SessionAnnotations::backTranslationDelay);
     ASSERT_TRUE(server.waitForRequests(2));
     QTest::qWait(50);
-    EXPECT_EQ(session.backTranslation(), QString());
+    EXPECT_EQ(session.annotations().backTranslation(), QString());
     EXPECT_EQ(session.phase(), Phase::done);
 
     // A new translation during the wait: the old back-translation is never sent.
@@ -584,7 +588,7 @@ TEST_F(SessionTest, LastTokensSumsTheTranslationAndItsBackTranslation)
                        .piece(pieceEvent(QStringLiteral("好天气。")))
                        .piece(usageEvent(3, 2))
                        .piece("data: [DONE]\n\n"));
-    clock.advance(TranslationViewModel::backTranslationDelay);
+    clock.advance(quenza::SessionAnnotations::backTranslationDelay);
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.lastTokens() == 20; }, 5000));
     EXPECT_EQ(recorded, (QList<TokenUsage>{{10, 5}, {3, 2}}));
 
@@ -601,39 +605,41 @@ TEST_F(SessionTest, LastTokensSumsTheTranslationAndItsBackTranslation)
 TEST_F(SessionTest, PhrasingsAreOfferedForAJapaneseTranslationOnly)
 {
     translate(japaneseText, {QStringLiteral("今天天气很好。")});
-    EXPECT_FALSE(session.canShowVariants());
-    session.loadVariants();
-    EXPECT_FALSE(session.loadingVariants());
+    EXPECT_FALSE(session.phrasings().canShowVariants());
+    session.phrasings().loadVariants();
+    EXPECT_FALSE(session.phrasings().loadingVariants());
 
     translate(chineseText, {QStringLiteral("いい天気です。")});
-    ASSERT_TRUE(session.canShowVariants());
+    ASSERT_TRUE(session.phrasings().canShowVariants());
     const QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
                               {QStringLiteral("content"),
                                QStringLiteral("1. 良い天気です。\n2) 晴れです。\n3： 快晴です。\n4. 余分")}};
     const QJsonObject reply{
         {QStringLiteral("choices"), QJsonArray{QJsonObject{{QStringLiteral("message"), message}}}}};
     server.enqueue(Reply(200).header("Content-Type", "application/json").body(QJsonDocument(reply).toJson()));
-    session.loadVariants();
-    EXPECT_TRUE(session.loadingVariants());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.loadingVariants(); }, 5000));
-    EXPECT_EQ(session.variants(), (QStringList{QStringLiteral("良い天気です。"), QStringLiteral("晴れです。"),
-                                               QStringLiteral("快晴です。")}));
+    session.phrasings().loadVariants();
+    EXPECT_TRUE(session.phrasings().loadingVariants());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.phrasings().loadingVariants(); }, 5000));
+    EXPECT_EQ(session.phrasings().variants(),
+              (QStringList{QStringLiteral("良い天気です。"), QStringLiteral("晴れです。"),
+                           QStringLiteral("快晴です。")}));
     const QJsonObject body = QJsonDocument::fromJson(server.requests().last().body).object();
     EXPECT_EQ(body.value(QStringLiteral("stream")), QJsonValue(false));
 
     // Choosing one replaces the translation without touching the phase or the history.
-    session.useVariant(QStringLiteral("晴れです。"));
+    session.phrasings().useVariant(QStringLiteral("晴れです。"));
     EXPECT_EQ(session.translatedText(), QStringLiteral("晴れです。"));
-    EXPECT_EQ(session.variants(), QStringList());
-    EXPECT_EQ(session.reading(), quenza::ReadingService::hiragana(QStringLiteral("晴れです。")));
+    EXPECT_EQ(session.phrasings().variants(), QStringList());
+    EXPECT_EQ(session.annotations().reading(),
+              quenza::ReadingService::hiragana(QStringLiteral("晴れです。")));
     EXPECT_EQ(session.phase(), Phase::done);
     EXPECT_EQ(history.latestTranslation(chineseText, Language::japanese), QStringLiteral("いい天気です。"));
 
     // A failure ends with an empty list.
     server.enqueue(Reply(500));
-    session.loadVariants();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.loadingVariants(); }, 5000));
-    EXPECT_EQ(session.variants(), QStringList());
+    session.phrasings().loadVariants();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.phrasings().loadingVariants(); }, 5000));
+    EXPECT_EQ(session.phrasings().variants(), QStringList());
 }
 
 TEST_F(SessionTest, ANewTranslationDropsARunningPhrasingRequest)
@@ -646,13 +652,13 @@ TEST_F(SessionTest, ANewTranslationDropsARunningPhrasingRequest)
                        .header("Content-Type", "application/json")
                        .pause(100ms)
                        .piece(QJsonDocument(reply).toJson()));
-    session.loadVariants();
+    session.phrasings().loadVariants();
     ASSERT_TRUE(server.waitForRequests(2));
     translate(chineseText + QStringLiteral("!"), {QStringLiteral("晴れ。")});
-    EXPECT_FALSE(session.loadingVariants());
+    EXPECT_FALSE(session.phrasings().loadingVariants());
     QTest::qWait(200); // past the time the phrasings would have come
-    EXPECT_EQ(session.variants(), QStringList());
-    EXPECT_FALSE(session.loadingVariants());
+    EXPECT_EQ(session.phrasings().variants(), QStringList());
+    EXPECT_FALSE(session.phrasings().loadingVariants());
 }
 
 TEST_F(SessionTest, EachRequestLogsItsProgress)
