@@ -118,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
             {QStringLiteral("hi")},
             {{1, 2}}},
         StreamCase{
-            "BlankFirstDeltaDropsTheUsageOfItsLine",
+            "BlankFirstDeltaKeepsTheUsageOfItsLine",
             R"(data: {"choices":[{"delta":{"content":"  "}}],"usage":{"prompt_tokens":1,"completion_tokens":2}})"
             "\n",
             {},
-            {}},
+            {{1, 2}}},
         StreamCase{"IntegerContent", delta("42"), {QStringLiteral("42")}, {}},
         StreamCase{"FractionContent", delta("2.5"), {QStringLiteral("2.5")}, {}},
         StreamCase{
