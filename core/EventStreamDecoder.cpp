@@ -82,6 +82,11 @@ std::optional<QByteArrayView> EventStreamDecoder::nextLine()
         return last;
     }
     const qsizetype endIndex = end - buffer.begin();
+    // A whole overlong line can arrive in one read; it is refused all the same.
+    if (endIndex - m_lineStart > m_maxLineBytes) {
+        m_overlong = true;
+        return std::nullopt;
+    }
     const QByteArrayView line = buffer.sliced(m_lineStart, endIndex - m_lineStart);
     m_lineStart = m_scanned = endIndex + 1;
     return line;

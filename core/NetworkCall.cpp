@@ -82,6 +82,7 @@ void NetworkCall::send()
         return;
     ++m_attempt;
     m_headDelivered = false;
+    m_streamedBytes = 0;
     // Always with the body, even an empty one: a POST then states its length, which some front
     // ends demand (they answer 411 to a POST without Content-Length).
     if (m_verb == "GET")
@@ -155,9 +156,28 @@ bool NetworkCall::failIfTooLarge()
 {
     if (!m_reply || m_reply->bytesAvailable() <= m_options.maxBodyBytes)
         return false;
+    failTooLarge();
+    return true;
+}
+
+void NetworkCall::failTooLarge()
+{
     detachReply();
     finish(std::unexpected(Failure{QNetworkReply::UnknownContentError, responseTooLargeText()}));
-    return true;
+}
+
+bool NetworkCall::deliverData(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return m_active;
+    m_streamedBytes += bytes.size();
+    if (m_streamedBytes > m_options.maxBodyBytes) {
+        failTooLarge();
+        return false;
+    }
+    const QPointer<NetworkCall> alive(this);
+    safeInvoke(m_handlers.onData, QByteArrayView(bytes));
+    return alive && m_active;
 }
 
 void NetworkCall::onReadyRead()
@@ -171,9 +191,7 @@ void NetworkCall::onReadyRead()
     }
     if (!deliverHead())
         return;
-    const QByteArray bytes = m_reply->readAll();
-    if (!bytes.isEmpty())
-        safeInvoke(m_handlers.onData, QByteArrayView(bytes));
+    deliverData(m_reply->readAll());
 }
 
 void NetworkCall::onReplyFinished()
@@ -188,18 +206,13 @@ void NetworkCall::onReplyFinished()
         fail(code, description);
         return;
     }
-    const QPointer<NetworkCall> alive(this);
     if (!streaming() && failIfTooLarge())
         return;
     if (streaming()) {
         if (!deliverHead())
             return;
-        const QByteArray rest = m_reply ? m_reply->readAll() : QByteArray();
-        if (!rest.isEmpty()) {
-            safeInvoke(m_handlers.onData, QByteArrayView(rest));
-            if (!alive || !m_active)
-                return;
-        }
+        if (!deliverData(m_reply ? m_reply->readAll() : QByteArray()))
+            return;
     }
     Response response{headOf(*m_reply), streaming() ? QByteArray() : m_reply->readAll()};
     detachReply();

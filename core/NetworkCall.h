@@ -48,7 +48,8 @@ public:
         std::chrono::milliseconds retryDelay{400};
         // false: once the head is in, a failure is final.
         bool retryAfterHead = true;
-        // A whole reply (not a streamed one) larger than this fails instead of filling the memory.
+        // A reply body larger than this fails instead of filling the memory (or, streamed, the
+        // receiver's memory and time).
         qsizetype maxBodyBytes = 32 * 1024 * 1024;
     };
     struct Handlers {
@@ -82,6 +83,10 @@ private:
     bool failIfTooLarge();
     // Returns false when a handler ended the call.
     bool deliverHead();
+    // Hands a streamed piece on, or fails the call when the body has grown past its limit;
+    // returns false when the call ended.
+    bool deliverData(const QByteArray& bytes);
+    void failTooLarge();
     void fail(QNetworkReply::NetworkError code, const QString& description);
     void finish(const Result& result);
     bool streaming() const { return bool(m_handlers.onHead) || bool(m_handlers.onData); }
@@ -97,6 +102,7 @@ private:
     QTimer m_idleTimer;
     QTimer m_retryTimer;
     int m_attempt = 0;
+    qsizetype m_streamedBytes = 0; // of the current attempt
     bool m_headDelivered = false;
     bool m_active = false;
 };

@@ -323,6 +323,27 @@ TEST_F(ServerStreamQuirksTest, AnOverlongLineEndsTheStreamWithoutReadingOn)
     EXPECT_EQ(tooLarge().errorDescription(), QStringLiteral("网络错误：响应过大"));
 }
 
+TEST_F(ServerStreamQuirksTest, AnEndlessStreamOfSmallEventsEndsAtTheBodyLimit)
+{
+    EndlessWriter writer;
+    writer.head = "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n";
+    while (writer.filler.size() < 1024 * 1024)
+        writer.filler += delta("0123456789");
+    writer.limit = 1024LL * 1024 * 1024;
+    server.enqueue(writer.reply());
+    StreamRecorder recorder;
+    qsizetype received = 0;
+    TranslationStream::Callbacks callbacks = recorder.callbacks();
+    callbacks.onPiece = [&](const QString& piece) { received += piece.size(); };
+    auto stream =
+        engine.translate(QStringLiteral("x"), Language::english, {}, chatConfig(60), std::move(callbacks));
+    ASSERT_TRUE(recorder.waitForEnd(60s));
+    EXPECT_EQ(recorder.error, tooLarge());
+    EXPECT_GT(received, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return writer.closed; }, 5000));
+    EXPECT_LT(writer.written, NetworkCall::Options().maxBodyBytes + 64LL * 1024 * 1024);
+}
+
 TEST_F(ServerStreamQuirksTest, AHugePhrasingsReplyEndsWithAnErrorWithoutReadingOn)
 {
     for (const bool announced : {true, false}) {
