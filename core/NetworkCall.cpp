@@ -51,8 +51,10 @@ NetworkCall::NetworkCall(QNetworkAccessManager& network, const QNetworkRequest& 
                                QNetworkRequest::SameOriginRedirectPolicy);
     m_idleTimer.setSingleShot(true);
     m_retryTimer.setSingleShot(true);
+    m_sliceTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this, &NetworkCall::onIdleTimeout);
     connect(&m_retryTimer, &QTimer::timeout, this, &NetworkCall::send);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &NetworkCall::deliverSlice);
 }
 
 NetworkCall::~NetworkCall()
@@ -73,6 +75,7 @@ void NetworkCall::cancel()
     m_active = false;
     m_idleTimer.stop();
     m_retryTimer.stop();
+    m_sliceTimer.stop();
     detachReply();
 }
 
@@ -90,6 +93,8 @@ void NetworkCall::send()
     else
         m_reply = m_network.sendCustomRequest(m_request, m_verb, m_body);
     QNetworkReply* reply = m_reply;
+    if (streaming())
+        reply->setReadBufferSize(4 * streamSliceBytes);
     connect(reply, &QNetworkReply::metaDataChanged, this, &NetworkCall::onMetaDataChanged);
     connect(reply, &QNetworkReply::readyRead, this, &NetworkCall::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &NetworkCall::onReplyFinished);
@@ -191,7 +196,17 @@ void NetworkCall::onReadyRead()
     }
     if (!deliverHead())
         return;
-    deliverData(m_reply->readAll());
+    deliverSlice();
+}
+
+void NetworkCall::deliverSlice()
+{
+    if (!m_reply || !deliverData(m_reply->read(streamSliceBytes)) || !m_reply)
+        return;
+    if (m_reply->bytesAvailable() > 0)
+        m_sliceTimer.start(0);
+    else if (m_reply->isFinished())
+        onReplyFinished();
 }
 
 void NetworkCall::onReplyFinished()
@@ -199,6 +214,11 @@ void NetworkCall::onReplyFinished()
     m_idleTimer.stop();
     if (!m_reply)
         return;
+    // The body still buffered comes first; the last slice ends the call.
+    if (streaming() && m_headDelivered && m_reply->bytesAvailable() > 0) {
+        m_sliceTimer.start(0);
+        return;
+    }
     const QNetworkReply::NetworkError code = m_reply->error();
     if (isTransportFailure(code)) {
         const QString description = m_reply->errorString();
@@ -211,8 +231,10 @@ void NetworkCall::onReplyFinished()
     if (streaming()) {
         if (!deliverHead())
             return;
-        if (!deliverData(m_reply ? m_reply->readAll() : QByteArray()))
+        if (m_reply && m_reply->bytesAvailable() > 0) {
+            m_sliceTimer.start(0);
             return;
+        }
     }
     Response response{headOf(*m_reply), streaming() ? QByteArray() : m_reply->readAll()};
     detachReply();
@@ -242,6 +264,7 @@ void NetworkCall::finish(const Result& result)
     m_active = false;
     m_idleTimer.stop();
     m_retryTimer.stop();
+    m_sliceTimer.stop();
     safeInvoke(m_handlers.onFinished, result);
 }
 

@@ -63,6 +63,10 @@ public:
                 const QByteArray& body, Options options, Handlers handlers);
     ~NetworkCall() override;
 
+    // A streamed body is handed on in pieces of at most this size, and Qt buffers about as much
+    // again before it stops reading from the socket.
+    static constexpr qsizetype streamSliceBytes = 256 * 1024;
+
     // The description of a reply that exceeds its size limit (a failure of kind UnknownContentError).
     static QString responseTooLargeText();
 
@@ -78,6 +82,9 @@ private:
     void onMetaDataChanged();
     void onReadyRead();
     void onReplyFinished();
+    // Hands on one slice of the buffered body and comes back for the rest after the event loop
+    // has had a turn, so that a fast server cannot keep the thread busy for long.
+    void deliverSlice();
     void onIdleTimeout();
     // Fails the call when the buffered body has grown past its limit; returns whether it did.
     bool failIfTooLarge();
@@ -101,6 +108,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer m_idleTimer;
     QTimer m_retryTimer;
+    QTimer m_sliceTimer;
     int m_attempt = 0;
     qsizetype m_streamedBytes = 0; // of the current attempt
     bool m_headDelivered = false;

@@ -344,6 +344,39 @@ TEST_F(ServerStreamQuirksTest, AnEndlessStreamOfSmallEventsEndsAtTheBodyLimit)
     EXPECT_LT(writer.written, NetworkCall::Options().maxBodyBytes + 64LL * 1024 * 1024);
 }
 
+TEST_F(ServerStreamQuirksTest, AStreamedBodyIsHandedOnInSlicesInItsOrder)
+{
+    QByteArray body(8 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < body.size(); ++i)
+        body[i] = char('a' + i % 23);
+    // All of it at once, and a connection cut after it: what was buffered comes before the end.
+    for (const bool cut : {false, true}) {
+        server.enqueue(cut ? Reply(200).piece(body).cutOff() : Reply(200).body(body));
+        QByteArray received;
+        qsizetype largest = 0;
+        std::optional<NetworkCall::Result> result;
+        NetworkCall::Handlers handlers;
+        handlers.onHead = [](const NetworkCall::Head&) {};
+        handlers.onData = [&](QByteArrayView bytes) {
+            received += bytes;
+            largest = std::max(largest, bytes.size());
+        };
+        handlers.onFinished = [&](const NetworkCall::Result& r) { result = r; };
+        NetworkCall call(network, QNetworkRequest(server.url()), "GET", {}, {}, std::move(handlers));
+        call.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+        EXPECT_LE(largest, NetworkCall::streamSliceBytes);
+        if (cut) {
+            EXPECT_TRUE(body.startsWith(received));
+            EXPECT_FALSE(result->has_value());
+        } else {
+            EXPECT_EQ(received, body);
+            EXPECT_TRUE(result->has_value());
+        }
+        network.clearConnectionCache();
+    }
+}
+
 TEST_F(ServerStreamQuirksTest, AHugePhrasingsReplyEndsWithAnErrorWithoutReadingOn)
 {
     for (const bool announced : {true, false}) {
