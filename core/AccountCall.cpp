@@ -1,5 +1,6 @@
 #include "core/AccountCall.h"
 
+#include "core/NetworkErrorText.h"
 #include "core/ServiceUrl.h"
 
 #include <QJsonDocument>
@@ -30,7 +31,8 @@ std::optional<QString> serviceMessage(const QByteArray& body)
 BodyResult bodyOf(const NetworkCall::Result& result)
 {
     if (!result)
-        return std::unexpected(AuthError::network(result.error().description));
+        return std::unexpected(
+            AuthError::network(NetworkErrorText::describe(result.error().code, result.error().description)));
     const std::optional<int> status = result->head.status;
     if (!status)
         return std::unexpected(AuthError::invalidResponse());

@@ -1,10 +1,6 @@
 #include "core/EventStreamDecoder.h"
 
-#include "core/JsonValues.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "core/ChatCompletionJson.h"
 
 #include <algorithm>
 
@@ -20,86 +16,6 @@ QByteArrayView trimBlanks(QByteArrayView bytes)
     while (!bytes.isEmpty() && isBlank(bytes.back()))
         bytes.chop(1);
     return bytes;
-}
-
-std::optional<QJsonObject> parseObject(QByteArrayView payload)
-{
-    QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(payload.toByteArray(), &error);
-    // Qt rejects a whole document for one bad byte sequence; the text around it is still worth
-    // having, with replacement characters in place of what cannot be read.
-    if (error.error == QJsonParseError::IllegalUTF8String)
-        document = QJsonDocument::fromJson(QString::fromUtf8(payload).toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
-}
-
-// {"error": {"message": "..."}} (llama.cpp, vLLM, LiteLLM) or {"error": "..."} (TGI); "error"
-// null or false is no error.
-std::optional<QString> serviceErrorOf(const QJsonObject& chunk)
-{
-    const QJsonValue error = chunk.value(QStringLiteral("error"));
-    if (error.isUndefined() || error.isNull() || error == QJsonValue(false))
-        return std::nullopt;
-    std::optional<QString> message;
-    if (error.isObject()) {
-        const QJsonObject object = error.toObject();
-        message = JsonValues::flexString(object.value(QStringLiteral("message")));
-        if (!message || message->trimmed().isEmpty())
-            message = JsonValues::flexString(object.value(QStringLiteral("type")));
-    } else {
-        message = JsonValues::flexString(error);
-    }
-    if (message && !message->trimmed().isEmpty())
-        return message->trimmed();
-    // Nothing readable: the error as the service wrote it.
-    const QJsonDocument document =
-        error.isObject() ? QJsonDocument(error.toObject()) : QJsonDocument(QJsonArray{error});
-    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
-}
-
-// {"choices": [{"delta": {"content": ...}}, ...]}: every choice must be an object and every
-// delta an object or null, else the chunk does not decode at all.
-std::optional<QString> deltaOf(const QJsonObject& chunk)
-{
-    const QJsonValue choices = chunk.value(QStringLiteral("choices"));
-    if (!choices.isArray())
-        return std::nullopt;
-    const QJsonArray array = choices.toArray();
-    for (const QJsonValue& choice : array) {
-        if (!choice.isObject())
-            return std::nullopt;
-        const QJsonValue delta = choice.toObject().value(QStringLiteral("delta"));
-        if (!delta.isUndefined() && !delta.isNull() && !delta.isObject())
-            return std::nullopt;
-    }
-    if (array.isEmpty())
-        return std::nullopt;
-    const QJsonValue delta = array.first().toObject().value(QStringLiteral("delta"));
-    if (!delta.isObject())
-        return std::nullopt;
-    return JsonValues::flexString(delta.toObject().value(QStringLiteral("content")));
-}
-
-// {"usage": {"prompt_tokens": n, "completion_tokens": m}}: both counts needed.
-std::optional<TokenUsage> usageOf(const QJsonObject& chunk)
-{
-    const QJsonValue usage = chunk.value(QStringLiteral("usage"));
-    if (!usage.isObject())
-        return std::nullopt;
-    const QJsonObject counts = usage.toObject();
-    const QJsonValue promptValue = counts.value(QStringLiteral("prompt_tokens"));
-    const QJsonValue completionValue = counts.value(QStringLiteral("completion_tokens"));
-    const auto prompt = JsonValues::integer(promptValue);
-    const auto completion = JsonValues::integer(completionValue);
-    // A count of the wrong type spoils the whole usage object.
-    const auto wrongType = [](const QJsonValue& value, const std::optional<qint64>& parsed) {
-        return !value.isUndefined() && !value.isNull() && !parsed;
-    };
-    if (wrongType(promptValue, prompt) || wrongType(completionValue, completion) || !prompt || !completion)
-        return std::nullopt;
-    return TokenUsage{*prompt, *completion};
 }
 
 QString withoutLeadingSpace(const QString& text)
@@ -166,6 +82,11 @@ std::optional<QByteArrayView> EventStreamDecoder::nextLine()
         return last;
     }
     const qsizetype endIndex = end - buffer.begin();
+    // A whole overlong line can arrive in one read; it is refused all the same.
+    if (endIndex - m_lineStart > m_maxLineBytes) {
+        m_overlong = true;
+        return std::nullopt;
+    }
     const QByteArrayView line = buffer.sliced(m_lineStart, endIndex - m_lineStart);
     m_lineStart = m_scanned = endIndex + 1;
     return line;
@@ -197,29 +118,31 @@ std::optional<EventStreamDecoder::Event> EventStreamDecoder::interpret(QByteArra
         return std::nullopt;
     const QByteArrayView payload = trimBlanks(line.sliced(5));
     if (payload == "[DONE]") {
-        m_done = true;
+        m_done = m_complete = true;
         return std::nullopt;
     }
-    const std::optional<QJsonObject> chunk = parseObject(payload);
+    const std::optional<QJsonObject> chunk = ChatCompletionJson::parseObject(payload);
     if (!chunk)
         return std::nullopt;
-    if (std::optional<QString> message = serviceErrorOf(*chunk)) {
+    if (std::optional<QString> message = ChatCompletionJson::serviceError(*chunk)) {
         m_done = true;
         Event event;
         event.serviceError = std::move(message);
         return event;
     }
+    if (ChatCompletionJson::hasFinishReason(*chunk))
+        m_complete = true;
     Event event;
-    if (std::optional<QString> piece = deltaOf(*chunk); piece && !piece->isEmpty()) {
-        if (!m_yielded) {
+    if (std::optional<QString> piece = ChatCompletionJson::delta(*chunk); piece && !piece->isEmpty()) {
+        // Only white space so far: no piece, but the line's usage still counts.
+        if (!m_yielded)
             *piece = withoutLeadingSpace(*piece);
-            if (piece->isEmpty())
-                return std::nullopt;
+        if (!piece->isEmpty()) {
+            m_yielded = true;
+            event.piece = std::move(piece);
         }
-        m_yielded = true;
-        event.piece = std::move(piece);
     }
-    event.usage = usageOf(*chunk);
+    event.usage = ChatCompletionJson::usage(*chunk);
     if (!event.piece && !event.usage)
         return std::nullopt;
     return event;
@@ -227,8 +150,8 @@ std::optional<EventStreamDecoder::Event> EventStreamDecoder::interpret(QByteArra
 
 std::optional<QString> EventStreamDecoder::parseDelta(QByteArrayView payload)
 {
-    const std::optional<QJsonObject> chunk = parseObject(payload);
-    return chunk ? deltaOf(*chunk) : std::nullopt;
+    const std::optional<QJsonObject> chunk = ChatCompletionJson::parseObject(payload);
+    return chunk ? ChatCompletionJson::delta(*chunk) : std::nullopt;
 }
 
 } // namespace quenza

@@ -41,6 +41,9 @@ public:
 
     bool isDone() const { return m_done; }
     bool hasYielded() const { return m_yielded; }
+    // The service marked the reply as whole: "[DONE]" or a choice's finish_reason was read.
+    // A body that ends without either was cut short.
+    bool isComplete() const { return m_complete; }
 
     // The delta content of the first choice of one event payload, when the payload has that shape.
     static std::optional<QString> parseDelta(QByteArrayView payload);
@@ -61,6 +64,7 @@ private:
     bool m_done = false;
     bool m_overlong = false;
     bool m_yielded = false;
+    bool m_complete = false;
 };
 
 } // namespace quenza

@@ -51,8 +51,10 @@ NetworkCall::NetworkCall(QNetworkAccessManager& network, const QNetworkRequest& 
                                QNetworkRequest::SameOriginRedirectPolicy);
     m_idleTimer.setSingleShot(true);
     m_retryTimer.setSingleShot(true);
+    m_sliceTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this, &NetworkCall::onIdleTimeout);
     connect(&m_retryTimer, &QTimer::timeout, this, &NetworkCall::send);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &NetworkCall::deliverSlice);
 }
 
 NetworkCall::~NetworkCall()
@@ -73,6 +75,7 @@ void NetworkCall::cancel()
     m_active = false;
     m_idleTimer.stop();
     m_retryTimer.stop();
+    m_sliceTimer.stop();
     detachReply();
 }
 
@@ -82,6 +85,7 @@ void NetworkCall::send()
         return;
     ++m_attempt;
     m_headDelivered = false;
+    m_streamedBytes = 0;
     // Always with the body, even an empty one: a POST then states its length, which some front
     // ends demand (they answer 411 to a POST without Content-Length).
     if (m_verb == "GET")
@@ -89,6 +93,8 @@ void NetworkCall::send()
     else
         m_reply = m_network.sendCustomRequest(m_request, m_verb, m_body);
     QNetworkReply* reply = m_reply;
+    if (streaming())
+        reply->setReadBufferSize(4 * streamSliceBytes);
     connect(reply, &QNetworkReply::metaDataChanged, this, &NetworkCall::onMetaDataChanged);
     connect(reply, &QNetworkReply::readyRead, this, &NetworkCall::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &NetworkCall::onReplyFinished);
@@ -155,9 +161,28 @@ bool NetworkCall::failIfTooLarge()
 {
     if (!m_reply || m_reply->bytesAvailable() <= m_options.maxBodyBytes)
         return false;
+    failTooLarge();
+    return true;
+}
+
+void NetworkCall::failTooLarge()
+{
     detachReply();
     finish(std::unexpected(Failure{QNetworkReply::UnknownContentError, responseTooLargeText()}));
-    return true;
+}
+
+bool NetworkCall::deliverData(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return m_active;
+    m_streamedBytes += bytes.size();
+    if (m_streamedBytes > m_options.maxBodyBytes) {
+        failTooLarge();
+        return false;
+    }
+    const QPointer<NetworkCall> alive(this);
+    safeInvoke(m_handlers.onData, QByteArrayView(bytes));
+    return alive && m_active;
 }
 
 void NetworkCall::onReadyRead()
@@ -171,9 +196,17 @@ void NetworkCall::onReadyRead()
     }
     if (!deliverHead())
         return;
-    const QByteArray bytes = m_reply->readAll();
-    if (!bytes.isEmpty())
-        safeInvoke(m_handlers.onData, QByteArrayView(bytes));
+    deliverSlice();
+}
+
+void NetworkCall::deliverSlice()
+{
+    if (!m_reply || !deliverData(m_reply->read(streamSliceBytes)) || !m_reply)
+        return;
+    if (m_reply->bytesAvailable() > 0)
+        m_sliceTimer.start(0);
+    else if (m_reply->isFinished())
+        onReplyFinished();
 }
 
 void NetworkCall::onReplyFinished()
@@ -181,6 +214,11 @@ void NetworkCall::onReplyFinished()
     m_idleTimer.stop();
     if (!m_reply)
         return;
+    // The body still buffered comes first; the last slice ends the call.
+    if (streaming() && m_headDelivered && m_reply->bytesAvailable() > 0) {
+        m_sliceTimer.start(0);
+        return;
+    }
     const QNetworkReply::NetworkError code = m_reply->error();
     if (isTransportFailure(code)) {
         const QString description = m_reply->errorString();
@@ -188,17 +226,14 @@ void NetworkCall::onReplyFinished()
         fail(code, description);
         return;
     }
-    const QPointer<NetworkCall> alive(this);
     if (!streaming() && failIfTooLarge())
         return;
     if (streaming()) {
         if (!deliverHead())
             return;
-        const QByteArray rest = m_reply ? m_reply->readAll() : QByteArray();
-        if (!rest.isEmpty()) {
-            safeInvoke(m_handlers.onData, QByteArrayView(rest));
-            if (!alive || !m_active)
-                return;
+        if (m_reply && m_reply->bytesAvailable() > 0) {
+            m_sliceTimer.start(0);
+            return;
         }
     }
     Response response{headOf(*m_reply), streaming() ? QByteArray() : m_reply->readAll()};
@@ -229,6 +264,7 @@ void NetworkCall::finish(const Result& result)
     m_active = false;
     m_idleTimer.stop();
     m_retryTimer.stop();
+    m_sliceTimer.stop();
     safeInvoke(m_handlers.onFinished, result);
 }
 

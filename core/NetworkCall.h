@@ -48,7 +48,8 @@ public:
         std::chrono::milliseconds retryDelay{400};
         // false: once the head is in, a failure is final.
         bool retryAfterHead = true;
-        // A whole reply (not a streamed one) larger than this fails instead of filling the memory.
+        // A reply body larger than this fails instead of filling the memory (or, streamed, the
+        // receiver's memory and time).
         qsizetype maxBodyBytes = 32 * 1024 * 1024;
     };
     struct Handlers {
@@ -61,6 +62,10 @@ public:
     NetworkCall(QNetworkAccessManager& network, const QNetworkRequest& request, const QByteArray& verb,
                 const QByteArray& body, Options options, Handlers handlers);
     ~NetworkCall() override;
+
+    // A streamed body is handed on in pieces of at most this size, and Qt buffers about as much
+    // again before it stops reading from the socket.
+    static constexpr qsizetype streamSliceBytes = 256 * 1024;
 
     // The description of a reply that exceeds its size limit (a failure of kind UnknownContentError).
     static QString responseTooLargeText();
@@ -77,11 +82,18 @@ private:
     void onMetaDataChanged();
     void onReadyRead();
     void onReplyFinished();
+    // Hands on one slice of the buffered body and comes back for the rest after the event loop
+    // has had a turn, so that a fast server cannot keep the thread busy for long.
+    void deliverSlice();
     void onIdleTimeout();
     // Fails the call when the buffered body has grown past its limit; returns whether it did.
     bool failIfTooLarge();
     // Returns false when a handler ended the call.
     bool deliverHead();
+    // Hands a streamed piece on, or fails the call when the body has grown past its limit;
+    // returns false when the call ended.
+    bool deliverData(const QByteArray& bytes);
+    void failTooLarge();
     void fail(QNetworkReply::NetworkError code, const QString& description);
     void finish(const Result& result);
     bool streaming() const { return bool(m_handlers.onHead) || bool(m_handlers.onData); }
@@ -96,7 +108,9 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer m_idleTimer;
     QTimer m_retryTimer;
+    QTimer m_sliceTimer;
     int m_attempt = 0;
+    qsizetype m_streamedBytes = 0; // of the current attempt
     bool m_headDelivered = false;
     bool m_active = false;
 };

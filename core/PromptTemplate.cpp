@@ -30,11 +30,17 @@ QMap<QString, QString> PromptTemplate::translateVariables(const QString& text, L
 
 QString PromptTemplate::render(const QString& templateText, const QMap<QString, QString>& variables)
 {
-    QString prompt = templateText;
-    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
-        prompt.replace(QStringLiteral("{{") + it.key() + QStringLiteral("}}"), it.value(), Qt::CaseSensitive);
-    static const QRegularExpression leftover(QStringLiteral("\\{\\{[^}]*\\}\\}"));
-    prompt.remove(leftover);
+    // One pass over the template: an inserted value is never searched again, so the user's own
+    // text keeps any {{...}} it holds.
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\{([^}]*)\\}\\}"));
+    QString prompt;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(templateText)) {
+        prompt.append(QStringView(templateText).sliced(copied, match.capturedStart() - copied));
+        prompt.append(variables.value(match.captured(1)));
+        copied = match.capturedEnd();
+    }
+    prompt.append(QStringView(templateText).sliced(copied));
     return prompt;
 }
 

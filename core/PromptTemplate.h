@@ -17,7 +17,8 @@ QString defaultTranslate();
 QMap<QString, QString> translateVariables(const QString& text, Language target,
                                           const TranslationOptions& options);
 
-// Replaces every {{name}} of a variable, then removes any {{...}} left over.
+// Replaces every {{name}} of the template with its variable's value and removes the template's
+// other {{...}} runs; the inserted values go in as they are.
 QString render(const QString& templateText, const QMap<QString, QString>& variables);
 
 } // namespace PromptTemplate

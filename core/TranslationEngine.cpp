@@ -1,6 +1,6 @@
 #include "core/TranslationEngine.h"
 
-#include "core/JsonValues.h"
+#include "core/ChatCompletionJson.h"
 #include "core/PromptTemplate.h"
 #include "core/ServiceUrl.h"
 
@@ -34,7 +34,7 @@ QJsonObject chatBody(const TranslationConfig& config, const QString& prompt, dou
     return body;
 }
 
-// {"choices": [{"message": {"content": ...}}, ...]}: the trimmed content of the first choice.
+// The trimmed content of the first choice of a whole reply.
 std::expected<QString, DecodingError> chatCompletionText(const QByteArray& body)
 {
     QJsonParseError error;
@@ -43,20 +43,7 @@ std::expected<QString, DecodingError> chatCompletionText(const QByteArray& body)
         return std::unexpected(DecodingError{error.errorString()});
     if (!document.isObject())
         return std::unexpected(DecodingError{QStringLiteral("the reply is not a JSON object")});
-    const QJsonValue choices = document.object().value(QStringLiteral("choices"));
-    if (!choices.isArray())
-        return std::unexpected(DecodingError{QStringLiteral("the reply has no \"choices\" array")});
-    std::optional<QString> first;
-    bool isFirst = true;
-    for (const QJsonValue& choice : choices.toArray()) {
-        const QJsonValue message = choice.toObject().value(QStringLiteral("message"));
-        if (!choice.isObject() || !message.isObject())
-            return std::unexpected(DecodingError{QStringLiteral("a choice has no \"message\" object")});
-        if (isFirst)
-            first = JsonValues::flexString(message.toObject().value(QStringLiteral("content")));
-        isFirst = false;
-    }
-    return first.value_or(QString()).trimmed();
+    return ChatCompletionJson::messageText(document.object());
 }
 
 bool isBlankOrTab(QChar c)
@@ -159,7 +146,7 @@ TranslationEngine::variants(const QString& text, Language target, int count, con
         }
         const std::optional<int> status = result->head.status;
         if (!status || *status < 200 || *status > 299) {
-            done(std::unexpected(TranslationError::http(status.value_or(-1))));
+            done(std::unexpected(TranslationError::http(status.value_or(-1), ChatCompletionJson::errorBodyMessage(result->body))));
             return;
         }
         const std::expected<QString, DecodingError> text = chatCompletionText(result->body);

@@ -1,5 +1,7 @@
 #include "core/TranslationError.h"
 
+#include "core/NetworkErrorText.h"
+
 #include <QCoreApplication>
 
 namespace quenza {
@@ -25,14 +27,15 @@ TranslationError TranslationError::from(QNetworkReply::NetworkError code, const 
     case QNetworkReply::UnknownNetworkError:
         return cannotConnect();
     default:
-        return network(description);
+        return network(NetworkErrorText::describe(code, description));
     }
 }
 
+// A time-out is not among them: a server that did not answer within the whole idle time would
+// only make the user wait that long once more.
 bool TranslationError::isTransient(QNetworkReply::NetworkError code)
 {
     switch (code) {
-    case QNetworkReply::TimeoutError:
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
@@ -48,6 +51,10 @@ QString TranslationError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::http:
+        if (!m_message.isEmpty())
+            return QCoreApplication::translate("TranslationError", "服务返回错误 (HTTP %1)：%2",
+                                               "error: http status, then the service's own message")
+                .arg(QString::number(m_status), m_message);
         return QCoreApplication::translate("TranslationError", "服务返回错误 (HTTP %1)。",
                                            "error: http status")
             .arg(m_status);
@@ -63,6 +70,9 @@ QString TranslationError::errorDescription() const
     case Kind::cannotConnect:
         return QCoreApplication::translate("TranslationError", "无法连接翻译服务，请检查网络或服务地址。",
                                            "error: cannot connect");
+    case Kind::connectionLost:
+        return QCoreApplication::translate("TranslationError", "连接中断，译文不完整，请重试。",
+                                           "error: the reply broke off mid-way");
     case Kind::service:
         return QCoreApplication::translate("TranslationError", "服务返回错误：%1", "error: service")
             .arg(m_message);

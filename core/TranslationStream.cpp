@@ -1,5 +1,6 @@
 #include "core/TranslationStream.h"
 
+#include "core/ChatCompletionJson.h"
 #include "core/SafeInvoke.h"
 
 #include <QPointer>
@@ -8,12 +9,25 @@
 
 namespace quenza {
 
+namespace {
+
+bool isJson(const QByteArray& contentType)
+{
+    const QByteArray mimeType = contentType.split(';').first().trimmed().toLower();
+    return mimeType == "application/json";
+}
+
+} // namespace
+
 TranslationStream::TranslationStream(QNetworkAccessManager& network, const QNetworkRequest& request,
                                      const QByteArray& body, NetworkCall::Options options,
                                      Callbacks callbacks)
     : m_callbacks(std::move(callbacks)),
       m_call(network, request, QByteArrayLiteral("POST"), body, std::move(options), handlers())
 {
+    m_errorBodyTimer.setSingleShot(true);
+    connect(&m_errorBodyTimer, &QTimer::timeout, this,
+            [this] { finish(TranslationError::http(m_errorStatus)); });
 }
 
 NetworkCall::Handlers TranslationStream::handlers()
@@ -41,6 +55,7 @@ void TranslationStream::start()
 void TranslationStream::cancel()
 {
     m_running = false;
+    m_errorBodyTimer.stop();
     m_call.cancel();
 }
 
@@ -51,9 +66,16 @@ void TranslationStream::onHead(const NetworkCall::Head& head)
         return;
     }
     if (*head.status < 200 || *head.status > 299) {
-        finish(TranslationError::http(*head.status));
+        // Its body may name the fault ("Incorrect API key"), if it comes soon.
+        m_bodyKind = BodyKind::errorReply;
+        m_errorStatus = *head.status;
+        m_errorBodyTimer.start(errorBodyWait);
         return;
     }
+    m_headSeen = true;
+    // Some back-ends ignore "stream": true and send one whole chat completion.
+    if (isJson(head.header("Content-Type")))
+        m_bodyKind = BodyKind::wholeReply;
     const QString translationId = QString::fromUtf8(head.header("X-Translation-Id"));
     if (!translationId.isEmpty())
         safeInvoke(m_callbacks.onTranslationId, translationId);
@@ -61,9 +83,23 @@ void TranslationStream::onHead(const NetworkCall::Head& head)
 
 void TranslationStream::onData(QByteArrayView bytes)
 {
-    m_decoder.append(bytes);
-    if (drainEvents() && m_decoder.isDone())
-        finish(std::nullopt);
+    switch (m_bodyKind) {
+    case BodyKind::events:
+        m_decoder.append(bytes);
+        if (drainEvents() && m_decoder.isDone())
+            finish(std::nullopt);
+        return;
+    case BodyKind::wholeReply:
+        m_body.append(bytes);
+        return;
+    case BodyKind::errorReply:
+        if (m_body.size() + bytes.size() > maxErrorBodyBytes) {
+            finish(TranslationError::http(m_errorStatus));
+            return;
+        }
+        m_body.append(bytes);
+        return;
+    }
 }
 
 bool TranslationStream::drainEvents()
@@ -91,13 +127,59 @@ bool TranslationStream::drainEvents()
 
 void TranslationStream::onCallFinished(const NetworkCall::Result& result)
 {
-    if (!result) {
-        finish(TranslationError::from(result.error().code, result.error().description));
+    if (m_bodyKind == BodyKind::errorReply) {
+        finish(TranslationError::http(m_errorStatus,
+                                      result ? ChatCompletionJson::errorBodyMessage(m_body) : QString()));
         return;
     }
+    if (!result) {
+        TranslationError error = TranslationError::from(result.error().code, result.error().description);
+        if (m_headSeen && error == TranslationError::cannotConnect())
+            error = TranslationError::connectionLost();
+        finish(error);
+        return;
+    }
+    if (m_bodyKind == BodyKind::wholeReply)
+        finishWholeReply();
+    else
+        finishEvents();
+}
+
+void TranslationStream::finishEvents()
+{
     m_decoder.endOfInput();
-    if (drainEvents())
+    if (!drainEvents())
+        return;
+    // Text without an end marker: the reply was cut short, and a part must not pass for the whole.
+    if (m_decoder.hasYielded() && !m_decoder.isComplete())
+        finish(TranslationError::connectionLost());
+    else
         finish(std::nullopt);
+}
+
+void TranslationStream::finishWholeReply()
+{
+    const std::optional<QJsonObject> reply = ChatCompletionJson::parseObject(std::exchange(m_body, {}));
+    if (!reply) {
+        finish(std::nullopt);
+        return;
+    }
+    if (std::optional<QString> message = ChatCompletionJson::serviceError(*reply)) {
+        finish(TranslationError::service(*message));
+        return;
+    }
+    m_usage = ChatCompletionJson::usage(*reply);
+    const std::expected<QString, DecodingError> text = ChatCompletionJson::messageText(*reply);
+    if (text && !text->isEmpty()) {
+        m_yieldedWholeReply = true;
+        if (m_callbacks.onPiece) {
+            const QPointer<TranslationStream> alive(this);
+            safeInvoke(m_callbacks.onPiece, *text);
+            if (!alive || !m_running)
+                return;
+        }
+    }
+    finish(std::nullopt);
 }
 
 void TranslationStream::finish(const std::optional<TranslationError>& error)
@@ -105,6 +187,7 @@ void TranslationStream::finish(const std::optional<TranslationError>& error)
     if (!m_running)
         return;
     m_call.cancel();
+    m_errorBodyTimer.stop();
     if (m_usage && m_callbacks.onUsage) {
         const QPointer<TranslationStream> alive(this);
         safeInvoke(m_callbacks.onUsage, *std::exchange(m_usage, std::nullopt));
@@ -113,7 +196,7 @@ void TranslationStream::finish(const std::optional<TranslationError>& error)
     }
     m_running = false;
     std::optional<TranslationError> outcome = error;
-    if (!outcome && !m_decoder.hasYielded())
+    if (!outcome && !m_decoder.hasYielded() && !m_yieldedWholeReply)
         outcome = TranslationError::emptyResponse();
     safeInvoke(m_callbacks.onFinished, outcome);
 }

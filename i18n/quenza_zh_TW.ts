@@ -117,6 +117,34 @@
         </message>
     </context>
     <context>
+        <name>NetworkErrorText</name>
+        <message>
+            <source>找不到服务器。</source>
+            <comment>error: host not found</comment>
+            <translation>找不到伺服器。</translation>
+        </message>
+        <message>
+            <source>服务器拒绝了连接。</source>
+            <comment>error: connection refused</comment>
+            <translation>伺服器拒絕了連線。</translation>
+        </message>
+        <message>
+            <source>连接超时。</source>
+            <comment>error: timed out</comment>
+            <translation>連線逾時。</translation>
+        </message>
+        <message>
+            <source>无法建立安全连接。</source>
+            <comment>error: TLS handshake or certificate failed</comment>
+            <translation>無法建立安全連線。</translation>
+        </message>
+        <message>
+            <source>连接意外中断。</source>
+            <comment>error: the server closed the connection</comment>
+            <translation>連線意外中斷。</translation>
+        </message>
+    </context>
+    <context>
         <name>TranslationError</name>
         <message>
             <source>无效响应</source>
@@ -152,6 +180,16 @@
             <source>服务返回错误：%1</source>
             <comment>error: service</comment>
             <translation>服務傳回錯誤：%1</translation>
+        </message>
+        <message>
+            <source>服务返回错误 (HTTP %1)：%2</source>
+            <comment>error: http status, then the service's own message</comment>
+            <translation>服務傳回錯誤 (HTTP %1)：%2</translation>
+        </message>
+        <message>
+            <source>连接中断，译文不完整，请重试。</source>
+            <comment>error: the reply broke off mid-way</comment>
+            <translation>連線中斷，譯文不完整，請重試。</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,6 @@
 #include "update/UpdateChecker.h"
 
+#include "core/NetworkErrorText.h"
 #include "system/Log.h"
 #include "ui/WindowPresenter.h"
 #include "update/AppcastParser.h"
@@ -129,7 +130,7 @@ void UpdateChecker::onFeedFinished(QNetworkReply& reply)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (reply.error() != QNetworkReply::NoError || (status.isValid() && status.toInt() >= 400)) {
-        fail(reply.errorString());
+        fail(NetworkErrorText::describe(reply.error(), reply.errorString()));
     } else {
         AppcastParser parser;
         parser.parse(reply.readAll());

@@ -1,5 +1,6 @@
 #include "update/VersionHistoryView.h"
 
+#include "core/NetworkErrorText.h"
 #include "ui/DividerLine.h"
 #include "ui/EmptyStateView.h"
 #include "ui/PanelSpinner.h"
@@ -181,7 +182,7 @@ void VersionHistoryView::load()
 void VersionHistoryView::onFeedFinished(QNetworkReply& reply)
 {
     if (FeedReply::failedToArrive(reply)) {
-        m_error = reply.errorString();
+        m_error = NetworkErrorText::describe(reply.error(), reply.errorString());
     } else {
         // Whatever body arrived is read, an error page too; an earlier failure no longer applies.
         AppcastParser parser;

@@ -193,15 +193,14 @@ TEST_F(AccountClientsTest, FailuresAndTheirMessages)
         EXPECT_EQ(result.error().errorDescription(), c.message) << c.name;
     }
 
-    // Network failures carry the failure's own text; there is no retry.
+    // Network failures say in words of their own what went wrong; there is no retry.
     const AuthService refused(
         QUrl(QStringLiteral("http://127.0.0.1:%1").arg(LocalHttpServer::refusingPort())), network,
         QStringLiteral("ja"));
     const auto refusal = startEmail(refused, QStringLiteral("a"));
     ASSERT_FALSE(refusal.has_value());
     EXPECT_EQ(refusal.error().kind(), AuthError::Kind::network);
-    EXPECT_EQ(refusal.error().errorDescription(), QStringLiteral("网络错误：") + *refusal.error().message());
-    EXPECT_FALSE(refusal.error().message()->isEmpty());
+    EXPECT_EQ(refusal.error().errorDescription(), QStringLiteral("网络错误：服务器拒绝了连接。"));
 
     const qsizetype before = server.requests().size();
     server.enqueue(Reply::silent());

@@ -118,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
             {QStringLiteral("hi")},
             {{1, 2}}},
         StreamCase{
-            "BlankFirstDeltaDropsTheUsageOfItsLine",
+            "BlankFirstDeltaKeepsTheUsageOfItsLine",
             R"(data: {"choices":[{"delta":{"content":"  "}}],"usage":{"prompt_tokens":1,"completion_tokens":2}})"
             "\n",
             {},
-            {}},
+            {{1, 2}}},
         StreamCase{"IntegerContent", delta("42"), {QStringLiteral("42")}, {}},
         StreamCase{"FractionContent", delta("2.5"), {QStringLiteral("2.5")}, {}},
         StreamCase{
@@ -174,6 +174,37 @@ TEST(EventStreamDecoder, ATenMegabyteLineIsReadWhole)
     const Decoded decoded = decode(body, cuts);
     ASSERT_EQ(decoded.pieces.size(), 1);
     EXPECT_EQ(decoded.pieces.first().size(), text.size());
+}
+
+TEST(EventStreamDecoder, ALineOverTheLimitEndsTheStreamWhetherItsEndHasArrivedOrNot)
+{
+    const QByteArray fits = delta('"' + QByteArray(64 - delta("\"\"").size() + 1, 'a') + '"');
+    ASSERT_EQ(fits.size() - 1, 64);
+    const QByteArray over = delta(R"("b)" + QByteArray(64, 'b') + '"');
+    struct Case {
+        const char* name;
+        QByteArray body;
+        bool tooLong;
+    };
+    const Case cases[] = {
+        {"a line at the limit", fits + delta(R"("c")"), false},
+        {"a whole line over it", over + delta(R"("c")"), true},
+        {"an unfinished line over it", over.chopped(1), true},
+    };
+    for (const Case& c : cases) {
+        EventStreamDecoder decoder(64);
+        decoder.append(delta(R"("first")") + c.body);
+        QStringList pieces;
+        bool tooLong = false;
+        while (const auto event = decoder.next()) {
+            if (event->piece)
+                pieces.append(*event->piece);
+            tooLong = tooLong || event->lineTooLong;
+        }
+        EXPECT_EQ(tooLong, c.tooLong) << c.name;
+        EXPECT_EQ(pieces.size(), c.tooLong ? 1 : 3) << c.name;
+        EXPECT_EQ(pieces.first(), QStringLiteral("first")) << c.name;
+    }
 }
 
 TEST(EventStreamDecoder, ParseDelta)

@@ -126,13 +126,16 @@ TEST(PromptTemplateTest, Render)
         EXPECT_EQ(render(c.templateText, variables), c.expected) << c.templateText.toStdString();
 }
 
-TEST(PromptTemplateTest, InsertedValuesAreCleanedButNotInterpreted)
+TEST(PromptTemplateTest, InsertedValuesGoInUntouched)
 {
-    TranslationOptions options;
-    options.background = QStringLiteral("$1 \\1 {{ref}} $&");
-    const auto variables = translateVariables(QStringLiteral("keep {{name}} this"), L::english, options);
-    EXPECT_EQ(render(QStringLiteral("{{text}} / {{background}}"), variables),
-              QStringLiteral("keep  this / $1 \\1  $&"));
+    TranslationOptions options = withGlossary({{u"{{style}}", u"{{x}}"}});
+    options.background = QStringLiteral("$1 \\1 {{ref}} {{text}} $&");
+    options.style = QStringLiteral("{{background}}");
+    const auto variables = translateVariables(QStringLiteral("Keep {{name}} and {{target}} {{x}}"),
+                                              L::chinese, options);
+    EXPECT_EQ(render(QStringLiteral("{{text}} / {{background}} / {{style}} / {{glossary}}{{gone}}"), variables),
+              QStringLiteral("Keep {{name}} and {{target}} {{x}} / $1 \\1 {{ref}} {{text}} $& / {{background}} / "
+                             "{{x}}\u2192{{style}}"));
 }
 
 TEST(SimplePromptTest, Build)

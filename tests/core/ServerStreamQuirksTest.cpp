@@ -127,7 +127,8 @@ TEST_F(ServerStreamQuirksTest, AnErrorEventEndsTheStreamWithTheServicesMessage)
          delta("a") + "data: {\"error\":{\"code\":500}}\n\n",
          {QStringLiteral("a")},
          TranslationError::service(QStringLiteral("{\"code\":500}"))},
-        {"a null error is none", "data: {\"error\":null," + delta("ok").mid(7), {QStringLiteral("ok")},
+        {"a null error is none", "data: {\"error\":null," + delta("ok").mid(7) + "data: [DONE]\n",
+         {QStringLiteral("ok")},
          std::nullopt},
     };
     for (const Case& c : cases) {
@@ -154,13 +155,19 @@ TEST_F(ServerStreamQuirksTest, UsageIsReportedOnceTheLastOneSeenJustBeforeTheEnd
          usageLine(0, 0, "a") + usageLine(0, 0, "b") + usageLine(7, 2) + "data: [DONE]\n",
          {{7, 2}},
          std::nullopt},
-        {"growing counts", usageLine(5, 1, "a") + usageLine(5, 2, "b") + usageLine(5, 3, "c"), {{5, 3}},
+        {"growing counts",
+         usageLine(5, 1, "a") + usageLine(5, 2, "b") + usageLine(5, 3, "c") + "data: [DONE]\n",
+         {{5, 3}},
+         std::nullopt},
+        {"only on the first chunk, whose text is blank",
+         usageLine(9, 3, "\\n") + delta("a") + "data: [DONE]\n",
+         {{9, 3}},
          std::nullopt},
         {"then an error event",
          usageLine(5, 1, "a") + "data: {\"error\":{\"message\":\"stopped\"}}\n",
          {{5, 1}},
          TranslationError::service(QStringLiteral("stopped"))},
-        {"none at all", delta("a"), {}, std::nullopt},
+        {"none at all", delta("a") + "data: [DONE]\n", {}, std::nullopt},
     };
     for (const Case& c : cases) {
         server.enqueue(Reply(200).body(c.body));
@@ -173,6 +180,76 @@ TEST_F(ServerStreamQuirksTest, UsageIsReportedOnceTheLastOneSeenJustBeforeTheEnd
         if (!c.usages.isEmpty()) {
             EXPECT_EQ(recorder.order.at(recorder.order.size() - 2), QStringLiteral("usage")) << c.name;
         }
+    }
+}
+
+TEST_F(ServerStreamQuirksTest, AReplyWithoutAnEndMarkerWasCutShort)
+{
+    const QByteArray stop = "data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"stop\"}]}\n\n";
+    const QByteArray pending = "data: {\"choices\":[{\"delta\":{\"content\":\"b\"},\"finish_reason\":null}]}\n\n";
+    struct Case {
+        const char* name;
+        Reply reply;
+        std::optional<TranslationError> error;
+    };
+    const QList<Case> cases{
+        {"finish reason, usage and [DONE] (OpenAI, vLLM, Ollama)",
+         Reply(200).body(delta("a") + pending + stop + usageLine(3, 2) + "data: [DONE]\n\n"), std::nullopt},
+        {"a finish reason without [DONE] (older llama.cpp)", Reply(200).body(delta("a") + pending + stop),
+         std::nullopt},
+        {"[DONE] without a finish reason", Reply(200).body(delta("a") + pending + "data: [DONE]\n"),
+         std::nullopt},
+        {"a length limit is an end too",
+         Reply(200).body(delta("a") + pending +
+                         "data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"length\"}]}\n"),
+         std::nullopt},
+        {"closed after null finish reasons", Reply(200).piece(delta("a")).piece(pending),
+         TranslationError::connectionLost()},
+        {"a chunked body that ends cleanly", Reply(200).piece(delta("a")).piece(pending).chunked(),
+         TranslationError::connectionLost()},
+    };
+    for (const Case& c : cases) {
+        server.enqueue(c.reply);
+        StreamRecorder recorder;
+        run(recorder);
+        EXPECT_EQ(recorder.text(), QStringLiteral("ab")) << c.name;
+        EXPECT_EQ(recorder.error, c.error) << c.name;
+    }
+    EXPECT_EQ(TranslationError::connectionLost().errorDescription(),
+              QStringLiteral("连接中断，译文不完整，请重试。"));
+}
+
+TEST_F(ServerStreamQuirksTest, AWholeJsonReplyToAStreamRequestIsTheTranslation)
+{
+    const QByteArray completion =
+        R"({"id":"c1","object":"chat.completion","choices":[{"index":0,"message":{"role":"assistant",)"
+        R"("content":"\n 你好，世界 "},"finish_reason":"stop"}],"usage":{"prompt_tokens":8,"completion_tokens":4}})";
+    struct Case {
+        const char* name;
+        QByteArray contentType;
+        QByteArray body;
+        QStringList pieces;
+        QList<TokenUsage> usages;
+        std::optional<TranslationError> error;
+    };
+    const QList<Case> cases{
+        {"a chat completion", "application/json", completion, {QStringLiteral("你好，世界")}, {{8, 4}},
+         std::nullopt},
+        {"with parameters, in capitals", "Application/JSON; charset=utf-8", completion,
+         {QStringLiteral("你好，世界")}, {{8, 4}}, std::nullopt},
+        {"an error object", "application/json", R"({"error":{"message":"model not found"}})", {}, {},
+         TranslationError::service(QStringLiteral("model not found"))},
+        {"an empty content", "application/json", R"({"choices":[{"message":{"content":" "}}]})", {}, {},
+         TranslationError::emptyResponse()},
+        {"not JSON after all", "application/json", "<html>", {}, {}, TranslationError::emptyResponse()},
+    };
+    for (const Case& c : cases) {
+        server.enqueue(Reply(200).header("Content-Type", c.contentType).body(c.body));
+        StreamRecorder recorder;
+        run(recorder);
+        EXPECT_EQ(recorder.pieces, c.pieces) << c.name;
+        EXPECT_EQ(recorder.usages, c.usages) << c.name;
+        EXPECT_EQ(recorder.error, c.error) << c.name;
     }
 }
 
@@ -221,7 +298,7 @@ TEST_F(ServerStreamQuirksTest, ALeadingByteOrderMarkIsSkipped)
 TEST_F(ServerStreamQuirksTest, InvalidUtf8KeepsItsTextWithReplacementCharacters)
 {
     server.enqueue(Reply(200).body("data: {\"choices\":[{\"delta\":{\"content\":\"caf\xC3 ok\xFF!\"}}]}\n\n" +
-                                   delta(" next")));
+                                   delta(" next") + "data: [DONE]\n"));
     StreamRecorder recorder;
     run(recorder);
     EXPECT_EQ(recorder.text(), QStringLiteral("caf\uFFFD ok\uFFFD! next"));
@@ -244,6 +321,60 @@ TEST_F(ServerStreamQuirksTest, AnOverlongLineEndsTheStreamWithoutReadingOn)
     // The reading stopped near the limit: memory stayed bounded by it.
     EXPECT_LT(writer.written, EventStreamDecoder::defaultMaxLineBytes + 64LL * 1024 * 1024);
     EXPECT_EQ(tooLarge().errorDescription(), QStringLiteral("网络错误：响应过大"));
+}
+
+TEST_F(ServerStreamQuirksTest, AnEndlessStreamOfSmallEventsEndsAtTheBodyLimit)
+{
+    EndlessWriter writer;
+    writer.head = "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n";
+    while (writer.filler.size() < 1024 * 1024)
+        writer.filler += delta("0123456789");
+    writer.limit = 1024LL * 1024 * 1024;
+    server.enqueue(writer.reply());
+    StreamRecorder recorder;
+    qsizetype received = 0;
+    TranslationStream::Callbacks callbacks = recorder.callbacks();
+    callbacks.onPiece = [&](const QString& piece) { received += piece.size(); };
+    auto stream =
+        engine.translate(QStringLiteral("x"), Language::english, {}, chatConfig(60), std::move(callbacks));
+    ASSERT_TRUE(recorder.waitForEnd(60s));
+    EXPECT_EQ(recorder.error, tooLarge());
+    EXPECT_GT(received, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return writer.closed; }, 5000));
+    EXPECT_LT(writer.written, NetworkCall::Options().maxBodyBytes + 64LL * 1024 * 1024);
+}
+
+TEST_F(ServerStreamQuirksTest, AStreamedBodyIsHandedOnInSlicesInItsOrder)
+{
+    QByteArray body(8 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < body.size(); ++i)
+        body[i] = char('a' + i % 23);
+    // All of it at once, and a connection cut after it: what was buffered comes before the end.
+    for (const bool cut : {false, true}) {
+        server.enqueue(cut ? Reply(200).piece(body).cutOff() : Reply(200).body(body));
+        QByteArray received;
+        qsizetype largest = 0;
+        std::optional<NetworkCall::Result> result;
+        NetworkCall::Handlers handlers;
+        handlers.onHead = [](const NetworkCall::Head&) {};
+        handlers.onData = [&](QByteArrayView bytes) {
+            received += bytes;
+            largest = std::max(largest, bytes.size());
+        };
+        handlers.onFinished = [&](const NetworkCall::Result& r) { result = r; };
+        NetworkCall call(network, QNetworkRequest(server.url()), "GET", {}, {}, std::move(handlers));
+        call.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+        EXPECT_LE(largest, NetworkCall::streamSliceBytes);
+        if (cut) {
+            EXPECT_TRUE(body.startsWith(received));
+            EXPECT_FALSE(result->has_value());
+        } else {
+            EXPECT_EQ(received, body);
+            EXPECT_TRUE(result->has_value());
+        }
+        network.clearConnectionCache();
+    }
 }
 
 TEST_F(ServerStreamQuirksTest, AHugePhrasingsReplyEndsWithAnErrorWithoutReadingOn)

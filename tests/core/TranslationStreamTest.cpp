@@ -1,3 +1,4 @@
+#include "core/NetworkErrorText.h"
 #include "core/TranslationEngine.h"
 #include "support/ChatCompletionEvents.h"
 #include "support/CorePrinters.h"
@@ -28,6 +29,7 @@ using quenza::TranslationError;
 using quenza::TranslationOptions;
 using quenza::TranslationStream;
 using quenza::test::LocalHttpServer;
+using quenza::test::doneEvent;
 using quenza::test::pieceEvent;
 using quenza::test::StreamRecorder;
 using quenza::test::usageEvent;
@@ -285,11 +287,15 @@ TEST_F(TranslationStreamTest, EmptyOrIdlessRepliesAreReportedAsSuch)
          TranslationError::service(QStringLiteral("busy")),
          {}},
         {"empty translation id",
-         Reply(200).header("X-Translation-Id", "").body(pieceEvent(QStringLiteral("a"))),
+         Reply(200).header("X-Translation-Id", "").body(pieceEvent(QStringLiteral("a")) + doneEvent()),
          std::nullopt,
          {}},
         {"chunked body with an id",
-         Reply(200).header("x-translation-id", "t1").piece(pieceEvent(QStringLiteral("a"))).chunked(),
+         Reply(200)
+             .header("x-translation-id", "t1")
+             .piece(pieceEvent(QStringLiteral("a")))
+             .piece(doneEvent())
+             .chunked(),
          std::nullopt,
          {QStringLiteral("t1")}},
     };
@@ -321,6 +327,36 @@ TEST_F(TranslationStreamTest, AnErrorStatusEndsWithItWithoutReadingTheBodyOrRetr
     EXPECT_EQ(warnings.texts(), QStringList());
 }
 
+TEST_F(TranslationStreamTest, AnErrorStatusShowsTheServicesOwnMessage)
+{
+    const QByteArray huge = R"({"error":{"message":")" + QByteArray(TranslationStream::maxErrorBodyBytes, 'x') + R"("}})";
+    struct Case {
+        const char* name;
+        Reply reply;
+        TranslationError error;
+    };
+    const QList<Case> cases{
+        {"OpenAI's error object",
+         Reply(401).body(R"({"error":{"message":"Incorrect API key provided","type":"invalid_request_error"}})"),
+         TranslationError::http(401, QStringLiteral("Incorrect API key provided"))},
+        {"a text error", Reply(400).body(R"({"error":"Input validation error"})"),
+         TranslationError::http(400, QStringLiteral("Input validation error"))},
+        {"a page of a proxy", Reply(502).body("<html><body>Bad Gateway</body></html>"), TranslationError::http(502)},
+        {"a body that never ends", Reply(429).piece(R"({"error":{"message":"slow down"}})").stall(),
+         TranslationError::http(429)},
+        {"a body too large to be a message", Reply(500).body(huge), TranslationError::http(500)},
+    };
+    for (const Case& c : cases) {
+        server.enqueue(c.reply);
+        StreamRecorder recorder;
+        run(recorder, cloudConfig(30));
+        EXPECT_EQ(recorder.error, c.error) << c.name;
+        network.clearConnectionCache();
+    }
+    EXPECT_EQ(TranslationError::http(401, QStringLiteral("Incorrect API key provided")).errorDescription(),
+              QStringLiteral("服务返回错误 (HTTP 401)：Incorrect API key provided"));
+}
+
 TEST_F(TranslationStreamTest, AnErrorReplyWithABodyStillOnTheWayReleasesItsConnection)
 {
     bool closed = false;
@@ -337,16 +373,16 @@ TEST_F(TranslationStreamTest, AnErrorReplyWithABodyStillOnTheWayReleasesItsConne
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
 }
 
-TEST_F(TranslationStreamTest, NoAnswerWithinTheTimeoutIsRetriedOnce)
+TEST_F(TranslationStreamTest, NoAnswerWithinTheTimeoutEndsItWithoutARetry)
 {
     server.enqueue(Reply::silent());
-    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("second"))));
+    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("second")) + doneEvent()));
     StreamRecorder recorder;
     run(recorder, cloudConfig(0.2));
-    EXPECT_EQ(recorder.text(), QStringLiteral("second"));
-    EXPECT_FALSE(recorder.error.has_value());
-    ASSERT_EQ(server.requests().size(), 2);
-    EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
+    EXPECT_EQ(recorder.error, TranslationError::timeout());
+    EXPECT_TRUE(recorder.pieces.isEmpty());
+    QTest::qWait(200); // well past the 50 ms retry pause
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 TEST_F(TranslationStreamTest, TheTokenNeverFollowsARedirectToAnotherHost)
@@ -387,7 +423,7 @@ TEST_F(TranslationStreamTest, FailuresThatEndTheStream)
         QStringList pieces;
     };
     const QList<Case> cases{
-        {"no answer twice", {Reply::silent(), Reply::silent()}, TranslationError::timeout(), 2, {}},
+        {"no answer", {Reply::silent()}, TranslationError::timeout(), 1, {}},
         {"stops mid-line after the head",
          {Reply(200).piece(pieceEvent(QStringLiteral("a"))).piece("data: {\"choi").stall()},
          TranslationError::timeout(),
@@ -395,7 +431,7 @@ TEST_F(TranslationStreamTest, FailuresThatEndTheStream)
          {QStringLiteral("a")}},
         {"connection lost mid-body",
          {Reply(200).piece(pieceEvent(QStringLiteral("a"))).piece("data: {").cutOff()},
-         TranslationError::cannotConnect(),
+         TranslationError::connectionLost(),
          1,
          {QStringLiteral("a")}},
     };
@@ -463,7 +499,7 @@ TEST_F(TranslationStreamTest, NoCallbackRunsAfterCancel)
 {
     struct Case {
         const char* name;
-        Reply reply;
+        std::optional<Reply> reply; // none: a refused connection, then the retry pause
         bool waitForFirstPiece;
     };
     const QList<Case> cases{
@@ -475,23 +511,28 @@ TEST_F(TranslationStreamTest, NoCallbackRunsAfterCancel)
              .piece(pieceEvent(QStringLiteral("b")) + usageEvent(1, 2)),
          true},
         {"before the head", Reply(200).pause(50ms).piece(pieceEvent(QStringLiteral("a"))), false},
-        {"during the retry pause", Reply::silent(), false},
+        {"during the retry pause", std::nullopt, false},
     };
     // A retry pause wide enough that a slow event loop still cancels inside it, and short enough
-    // that a retry that escaped the cancel would land within the 200 ms watched below.
+    // that a retry that escaped the cancel would end the stream within the 200 ms watched below.
     const TranslationEngine slowRetry(network, TranslationEngine::Timing{150ms});
+    const QUrl refused(QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::refusingPort()));
     for (const Case& c : cases) {
-        server.enqueue(c.reply);
+        TranslationConfig config = cloudConfig(0.05);
+        if (c.reply)
+            server.enqueue(*c.reply);
+        else
+            config.apiBaseURL = refused;
         const qsizetype before = server.requests().size();
         StreamRecorder recorder;
-        auto stream = slowRetry.translate(QStringLiteral("x"), Language::english, {}, cloudConfig(0.05),
-                                          recorder.callbacks());
+        auto stream =
+            slowRetry.translate(QStringLiteral("x"), Language::english, {}, config, recorder.callbacks());
         if (c.waitForFirstPiece)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.pieces.isEmpty(); }, 5000)) << c.name;
-        else
+        else if (c.reply)
             ASSERT_TRUE(server.waitForRequests(before + 1)) << c.name;
-        if (std::string_view(c.name) == "during the retry pause")
-            QTest::qWait(70); // past the 50 ms idle time-out, inside the 150 ms retry pause
+        else
+            QTest::qWait(70); // refused at once: inside the 150 ms retry pause
         const QStringList orderAtCancel = recorder.order;
         stream->cancel();
         QTest::qWait(200);
@@ -499,8 +540,6 @@ TEST_F(TranslationStreamTest, NoCallbackRunsAfterCancel)
         EXPECT_FALSE(recorder.finished) << c.name;
         EXPECT_FALSE(stream->isRunning()) << c.name;
     }
-    // The retry pause was cancelled: nothing was sent after it.
-    EXPECT_EQ(server.requests().size(), 3);
 }
 
 TEST_F(TranslationStreamTest, ACallbackMayDestroyItsStream)
@@ -525,7 +564,7 @@ TEST_F(TranslationStreamTest, ACallbackMayDestroyItsStream)
 
 TEST_F(TranslationStreamTest, TheEndCallbackMayDestroyItsStream)
 {
-    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("a"))));
+    server.enqueue(Reply(200).body(pieceEvent(QStringLiteral("a")) + doneEvent()));
     std::unique_ptr<TranslationStream> stream;
     std::optional<TranslationError> seen = TranslationError::timeout();
     const QString owned(64, u'x');
@@ -580,7 +619,7 @@ TEST_F(TranslationStreamTest, BrokenBodiesEndWithinTheTimeout)
          TranslationError::emptyResponse()},
         {"a server that stops mid-line", Reply(200).piece("data: {\"choices\":[{\"del").stall(),
          TranslationError::timeout()},
-        {"a 10 MB line cut off", Reply(200).piece(hugeLine).cutOff(), TranslationError::cannotConnect()},
+        {"a 10 MB line cut off", Reply(200).piece(hugeLine).cutOff(), TranslationError::connectionLost()},
     };
     for (const Case& c : cases) {
         server.enqueue(c.reply);
@@ -611,7 +650,7 @@ TEST(TranslationError, MappingOfNetworkFailures)
         bool transient;
     };
     const QList<Case> cases{
-        {E::TimeoutError, TranslationError::timeout(), true},
+        {E::TimeoutError, TranslationError::timeout(), false},
         {E::ConnectionRefusedError, TranslationError::cannotConnect(), true},
         {E::RemoteHostClosedError, TranslationError::cannotConnect(), true},
         {E::TemporaryNetworkFailureError, TranslationError::cannotConnect(), true},
@@ -619,7 +658,7 @@ TEST(TranslationError, MappingOfNetworkFailures)
         {E::HostNotFoundError, TranslationError::cannotConnect(), false},
         // No route to the host: what a machine without a network gets.
         {E::UnknownNetworkError, TranslationError::cannotConnect(), true},
-        {E::SslHandshakeFailedError, TranslationError::network(QStringLiteral("why")), false},
+        {E::SslHandshakeFailedError, TranslationError::network(QStringLiteral("无法建立安全连接。")), false},
         {E::OperationCanceledError, TranslationError::network(QStringLiteral("why")), false},
         {E::ProtocolUnknownError, TranslationError::network(QStringLiteral("why")), false},
     };
@@ -627,6 +666,33 @@ TEST(TranslationError, MappingOfNetworkFailures)
         EXPECT_EQ(TranslationError::from(c.code, QStringLiteral("why")), c.error) << c.code;
         EXPECT_EQ(TranslationError::isTransient(c.code), c.transient) << c.code;
     }
+}
+
+TEST(NetworkErrorText, TheUsualFailuresHaveTextsOfTheirOwn)
+{
+    using E = QNetworkReply::NetworkError;
+    const QString qt = QStringLiteral("Host api.example not found");
+    const struct {
+        E code;
+        QString chinese;
+        QString english;
+    } cases[] = {
+        {E::HostNotFoundError, QStringLiteral("找不到服务器。"), QStringLiteral("The server could not be found.")},
+        {E::ConnectionRefusedError, QStringLiteral("服务器拒绝了连接。"),
+         QStringLiteral("The server refused the connection.")},
+        {E::TimeoutError, QStringLiteral("连接超时。"), QStringLiteral("The connection timed out.")},
+        {E::SslHandshakeFailedError, QStringLiteral("无法建立安全连接。"),
+         QStringLiteral("A secure connection could not be established.")},
+        {E::RemoteHostClosedError, QStringLiteral("连接意外中断。"),
+         QStringLiteral("The connection was closed unexpectedly.")},
+        {E::ProxyNotFoundError, qt, qt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quenza::NetworkErrorText::describe(c.code, qt), c.chinese) << c.code;
+    const quenza::test::ScopedInterfaceLanguage language(QStringLiteral("en"));
+    ASSERT_TRUE(language.installed());
+    for (const auto& c : cases)
+        EXPECT_EQ(quenza::NetworkErrorText::describe(c.code, qt), c.english) << c.code;
 }
 
 TEST(TranslationError, UserMessages)
@@ -647,6 +713,10 @@ TEST(TranslationError, UserMessages)
               QStringLiteral("The service returned an error (HTTP 429)."));
     EXPECT_EQ(TranslationError::invalidResponse().errorDescription(),
               QStringLiteral("Network error: Invalid response"));
+    EXPECT_EQ(TranslationError::http(401, QStringLiteral("bad key")).errorDescription(),
+              QStringLiteral("The service returned an error (HTTP 401): bad key"));
+    EXPECT_EQ(TranslationError::http(500, QStringLiteral("50% off")).errorDescription(),
+              QStringLiteral("The service returned an error (HTTP 500): 50% off"));
 }
 
 } // namespace

@@ -113,6 +113,9 @@ TEST_F(TranslationVariantsTest, RepliesAndFailures)
         {"integer content", {Reply(200).body(chatReply(7))}, QStringList{QStringLiteral("7")}},
         {"status 500", {Reply(500).body("oops")}, failure(TranslationError::http(500))},
         {"status 429 is not retried", {Reply(429).body("{}")}, failure(TranslationError::http(429))},
+        {"status 401 with the service's message",
+         {Reply(401).body(R"({"error":{"message":"Incorrect API key"}})")},
+         failure(TranslationError::http(401, QStringLiteral("Incorrect API key")))},
         {"body not JSON", {Reply(200).body("<html>")}, failure(DecodingError{})},
         {"no choices key", {Reply(200).body(R"({"id":"x"})")}, failure(DecodingError{})},
         {"choice without message",
@@ -123,7 +126,7 @@ TEST_F(TranslationVariantsTest, RepliesAndFailures)
           Reply(200).body(chatReply(QStringLiteral("B")))},
          QStringList{QStringLiteral("B")},
          2},
-        {"no answer twice", {Reply::silent(), Reply::silent()}, failure(TranslationError::timeout()), 2},
+        {"no answer is not retried", {Reply::silent(), Reply::silent()}, failure(TranslationError::timeout())},
     };
     for (const Case& c : cases) {
         network.clearConnectionCache();

@@ -343,7 +343,7 @@ TEST_F(UpdateCheckerTest, AFailedUserCheckShowsTheErrorAndAFailedScheduledOneOnl
     EXPECT_EQ(checker->notice()->icon(), QMessageBox::Information);
 }
 
-TEST_F(UpdateCheckerTest, ARefusedConnectionFailsAUserCheckWithTheSystemsText)
+TEST_F(UpdateCheckerTest, ARefusedConnectionFailsAUserCheckSayingSo)
 {
     UpdateChecker refused(
         network,
@@ -354,7 +354,7 @@ TEST_F(UpdateCheckerTest, ARefusedConnectionFailsAUserCheckWithTheSystemsText)
     ASSERT_TRUE(done.wait(5000));
     ASSERT_NE(refused.notice(), nullptr);
     EXPECT_EQ(refused.notice()->text(), QStringLiteral("检查更新失败"));
-    EXPECT_FALSE(refused.notice()->informativeText().isEmpty());
+    EXPECT_EQ(refused.notice()->informativeText(), QStringLiteral("服务器拒绝了连接。"));
 }
 
 TEST_F(UpdateCheckerTest, TheMenuCannotCheckWhileACheckRuns)

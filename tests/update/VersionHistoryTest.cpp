@@ -130,7 +130,7 @@ TEST_F(VersionHistoryTest, AFeedServedAsA404PageGivesAnEmptyListAndThePlaceholde
     EXPECT_FALSE(view.error().has_value());
 }
 
-TEST_F(VersionHistoryTest, ARefusedConnectionShowsTheErrorViewWithTheSystemsText)
+TEST_F(VersionHistoryTest, ARefusedConnectionShowsTheErrorViewSayingSo)
 {
     VersionHistoryWindowController refused(
         network,
@@ -140,8 +140,7 @@ TEST_F(VersionHistoryTest, ARefusedConnectionShowsTheErrorViewWithTheSystemsText
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isLoading(); }, 5000));
     EXPECT_EQ(view.detail(), Detail::error);
     EXPECT_EQ(view.errorView()->title(), QStringLiteral("无法加载版本历史"));
-    ASSERT_TRUE(view.error().has_value());
-    EXPECT_FALSE(view.error()->isEmpty());
+    EXPECT_EQ(view.error(), QStringLiteral("服务器拒绝了连接。"));
     EXPECT_EQ(view.errorView()->description(), *view.error());
     EXPECT_TRUE(view.errorView()->isVisible());
     EXPECT_EQ(view.versionList()->count(), 0);
