@@ -4,6 +4,7 @@
 
 #include <QPersistentModelIndex>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -54,6 +55,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The row's copy button: copies the translation and shows the check mark for a moment.
+    void copyFromButton(const QModelIndex& row);
     void applySearch(const QString& query);
     void updateContent();
     void applyColors();
@@ -75,6 +78,7 @@ private:
     bool m_ready = false;
     QRect m_hoveredCopy;
     QPersistentModelIndex m_selectableRow;
+    QTimer m_copiedReset;
 };
 
 } // namespace quenza

@@ -17,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTextBoundaryFinder>
@@ -233,7 +234,9 @@ void VersionHistoryView::updateDetail()
 void VersionHistoryView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    load();
+    // A restore by the window manager (after a minimise or a workspace switch) is not a new visit.
+    if (!event->spontaneous())
+        load();
 }
 
 void VersionHistoryView::changeEvent(QEvent* event)
@@ -247,8 +250,8 @@ void VersionHistoryView::changeEvent(QEvent* event)
 void VersionHistoryView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // The download is given up when the view disappears before it ends.
-    if (m_reply.isRunning()) {
+    // The download is given up when the view disappears before it ends, not when it is minimised.
+    if (!event->spontaneous() && m_reply.isRunning()) {
         m_reply.abort();
         m_loading = false;
         updateDetail();

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -221,12 +222,42 @@ TEST_F(HistoryWindowTest, CopyButtonAndMenuCopyTheStoredTexts)
     QListView* list = view.list();
     const QRect row = list->visualRect(view.model()->index(0));
     ASSERT_TRUE(row.isValid());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, HistoryRowDelegate::copyButtonRect(row).center());
+    // The pointer comes over the row first, as a user's does: that opens the row's selectable text.
+    const QPoint button = HistoryRowDelegate::copyButtonRect(row).center();
+    QTest::mouseMove(list->viewport(), button);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button);
     EXPECT_EQ(clipboard.text(), QStringLiteral("早上好 "));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(clipboard.changes, 1u) << "a click beside the button copies nothing";
     view.copySource(view.model()->entry(0));
     EXPECT_EQ(clipboard.text(), QStringLiteral("  Good morning"));
+}
+
+// The copy button shows the panel's check mark for a moment after it copied.
+TEST_F(HistoryWindowTest, CopyButtonShowsTheCheckMarkForAMoment)
+{
+    insertTexts({{QStringLiteral("Good morning"), QStringLiteral("早上好")}});
+    HistoryView& view = open();
+    QListView* list = view.list();
+    const QRect button = HistoryRowDelegate::copyButtonRect(list->visualRect(view.model()->index(0)));
+    const auto buttonImage = [&] { return list->viewport()->grab(button).toImage(); };
+    QTest::mouseMove(list->viewport(), button.center());
+    const QImage before = buttonImage();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return buttonImage() != before; }, 2000)) << "the check mark shows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return buttonImage() == before; }, 3000)) << "and goes again";
+}
+
+// Escape and Control+W close the window, also while the search field has the keyboard.
+TEST_F(HistoryWindowTest, EscapeAndControlWCloseTheWindow)
+{
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        HistoryView& view = open();
+        view.searchField()->setFocus();
+        QTest::keyClick(view.searchField(), keys.key(), keys.keyboardModifiers());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !controller.window()->isVisible(); }, 2000))
+            << QKeySequence(keys).toString().toStdString();
+    }
 }
 
 // The translation under the pointer is selectable text; the row's menu still opens over it.
