@@ -27,6 +27,9 @@ namespace quenza {
 
 namespace {
 
+// A pause in typing this long runs the search; a quick typist's keys come closer together.
+constexpr std::chrono::milliseconds kTypingPause{60};
+
 // As long as the panel's copy button shows its check mark.
 constexpr std::chrono::milliseconds kCopiedMarkDuration{800};
 
@@ -107,7 +110,11 @@ HistoryView::HistoryView(HistoryStore& store, Clipboard& clipboard, QWidget* par
         m_delegate->setCopiedRow(QModelIndex());
         m_list->viewport()->update();
     });
-    connect(m_search, &QLineEdit::textChanged, this, &HistoryView::applySearch);
+    // The search runs once typing pauses, not at every key.
+    m_typingPause.setSingleShot(true);
+    m_typingPause.setInterval(kTypingPause);
+    connect(&m_typingPause, &QTimer::timeout, this, [this] { applySearch(m_search->text()); });
+    connect(m_search, &QLineEdit::textChanged, &m_typingPause, qOverload<>(&QTimer::start));
     connect(m_clear, &QPushButton::clicked, this, [this] { m_store.clear(); });
     connect(&m_store, &HistoryStore::entriesChanged, this, &HistoryView::updateContent);
     connect(&m_store, &HistoryStore::totalCountChanged, this, &HistoryView::updateContent);
@@ -237,9 +244,14 @@ void HistoryView::changeEvent(QEvent* event)
         applyColors();
 }
 
+bool HistoryView::isSearchPending() const
+{
+    return m_typingPause.isActive() || m_store.isSearching();
+}
+
 void HistoryView::applySearch(const QString& query)
 {
-    m_store.applySearch(trimmedQuery(query));
+    m_store.applySearchInBackground(trimmedQuery(query));
     updateContent();
 }
 

@@ -41,6 +41,9 @@ public:
     EmptyStateView* noResultsState() const { return m_noResults; }
     HistoryListModel* model() const { return m_model; }
 
+    // The typed search has not been answered yet (typing goes on, or the query runs).
+    bool isSearchPending() const;
+
     // The actions of a row's context menu.
     void copyTranslation(const HistoryEntry& entry);
     void copySource(const HistoryEntry& entry);
@@ -79,6 +82,7 @@ private:
     QRect m_hoveredCopy;
     QPersistentModelIndex m_selectableRow;
     QTimer m_copiedReset;
+    QTimer m_typingPause;
 };
 
 } // namespace quenza

@@ -72,6 +72,20 @@ protected:
         QTest::keyClicks(field, query);
         if (query.isEmpty())
             field->clear();
+        settle();
+    }
+
+    // The field's text, as pasted, once its search has answered.
+    void enter(const QString& query)
+    {
+        controller.view()->searchField()->setText(query);
+        settle();
+    }
+
+    // The search runs after a pause in typing, off the GUI thread.
+    void settle() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !controller.view()->isSearchPending(); }, 5000));
     }
 
     QTemporaryDir m_dir;
@@ -131,11 +145,11 @@ TEST_F(HistoryWindowTest, QueryIsTrimmedOfSpacesAndTabsOnly)
         {QStringLiteral("PEAR"), {QStringLiteral("pear")}},
     };
     for (const auto& c : cases) {
-        controller.view()->searchField()->setText(c.query);
+        enter(c.query);
         EXPECT_EQ(listedSources(), c.sources) << c.query.toStdString();
     }
     // A line break is part of the query: nothing stored holds "pie" after one.
-    controller.view()->searchField()->setText(QStringLiteral("\npie"));
+    enter(QStringLiteral("\npie"));
     EXPECT_EQ(store.search(), QStringLiteral("\npie"));
 }
 
@@ -398,7 +412,7 @@ TEST_F(HistoryWindowTest, NarrowingASearchGivesTheRowsOfTheQueryItself)
     };
     for (const QStringList& steps : typed) {
         for (const QString& query : steps) {
-            controller.view()->searchField()->setText(query);
+            enter(query);
             fresh.setSearch(store.search()); // the query as the window applies it, trimmed
             fresh.reload();
             QStringList expected;
@@ -406,13 +420,13 @@ TEST_F(HistoryWindowTest, NarrowingASearchGivesTheRowsOfTheQueryItself)
                 expected.append(entry.sourceText);
             EXPECT_EQ(listedSources(), expected) << query.toStdString();
         }
-        controller.view()->searchField()->clear();
+        enter(QString());
     }
 
     // A row recorded while a search is shown counts for the next, narrower search.
-    controller.view()->searchField()->setText(QStringLiteral("pie"));
+    enter(QStringLiteral("pie"));
     store.record(QStringLiteral("pie chart"), QStringLiteral("饼图"), L::english, L::chinese);
-    controller.view()->searchField()->setText(QStringLiteral("pie c"));
+    enter(QStringLiteral("pie c"));
     EXPECT_EQ(listedSources(), QStringList{QStringLiteral("pie chart")});
 }
 
