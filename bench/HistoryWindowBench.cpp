@@ -1,14 +1,20 @@
 // A keystroke in the history window's search field until the list shows its new rows, over
 // 100,000 stored rows: a changed search that scans every row for a few matches, one that fills
-// the list with its 2,000 newest matches, and a typed character that narrows a short list.
+// the list with its 2,000 newest matches, and a typed character that narrows a short list. The
+// search waits for a pause in typing and runs off the GUI thread; typing a word key by key
+// reports the longest time the GUI thread was busy at once and the time from the last key to
+// the rows.
 #include "StoredHistory.h"
 #include "history/HistoryView.h"
 #include "history/HistoryWindowController.h"
 #include "support/FakeClipboard.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
+#include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -25,12 +31,57 @@ HistoryWindowController& window()
     return controller;
 }
 
-// Lays out the visible rows and paints them.
+// Waits for the search's answer, then lays out the visible rows and paints them.
 void showList(HistoryView& view)
 {
+    QTest::qWaitFor([&] { return !view.isSearchPending(); }, 10000);
     view.list()->viewport()->repaint();
     QApplication::processEvents();
 }
+
+// Types `word` a key every `keyGap`, as a person does, watching the GUI thread with a timer that
+// wants to run every millisecond: the longest gap between its runs is the longest block.
+void typeWordKeyByKey(benchmark::State& state, const QString& word, std::chrono::milliseconds keyGap)
+{
+    HistoryView& view = *window().view();
+    double longestBlockMs = 0;
+    double resultsAfterLastKeyMs = 0;
+    for (auto _ : state) {
+        view.searchField()->clear();
+        showList(view);
+        QElapsedTimer sinceTick;
+        double longest = 0;
+        QTimer watcher;
+        watcher.setInterval(1);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.restart();
+        });
+        sinceTick.start();
+        watcher.start();
+        for (qsizetype typed = 1; typed <= word.size(); ++typed) {
+            view.searchField()->setText(word.first(typed));
+            QTest::qWait(static_cast<int>(keyGap.count()));
+        }
+        QElapsedTimer afterLastKey;
+        afterLastKey.start();
+        showList(view);
+        const double results = afterLastKey.nsecsElapsed() / 1e6 + static_cast<double>(keyGap.count());
+        watcher.stop();
+        longestBlockMs = std::max(longestBlockMs, longest);
+        resultsAfterLastKeyMs = std::max(resultsAfterLastKeyMs, results);
+    }
+    state.counters["longestGuiBlockMs"] = longestBlockMs;
+    state.counters["resultsAfterLastKeyMs"] = resultsAfterLastKeyMs;
+    state.counters["rows"] = view.list()->model()->rowCount();
+    view.searchField()->clear();
+}
+
+void typingAWordWithFewMatches(benchmark::State& state)
+{
+    typeWordKeyByKey(state, QStringLiteral("number 4242"), std::chrono::milliseconds(40));
+}
+BENCHMARK(typingAWordWithFewMatches)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void searchKeystroke(benchmark::State& state, const QString& first, const QString& second)
 {

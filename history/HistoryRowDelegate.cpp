@@ -204,7 +204,9 @@ void HistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
             painter->drawRoundedRect(copyRect, 5, 5);
         }
     }
-    PanelIcon::icon(PanelSymbol::copy, PanelStyle::secondary(palette), QSize(14, 14))
+    const bool copied = m_copiedRow.isValid() && m_copiedRow == index;
+    PanelIcon::icon(copied ? PanelSymbol::checkmark : PanelSymbol::copy,
+                    copied ? PanelStyle::green() : PanelStyle::secondary(palette), QSize(14, 14))
         .paint(painter, copyRect.adjusted(3, 3, -3, -3));
     y += lineHeight + kSpacing;
 
@@ -233,21 +235,6 @@ void HistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->drawLine(QPointF(left, row.bottom() + 0.5),
                       QPointF(row.right() - kHorizontalPadding, row.bottom() + 0.5));
     painter->restore();
-}
-
-bool HistoryRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                     const QStyleOptionViewItem& option, const QModelIndex& index)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            copyButtonRect(option.rect).contains(mouse->position().toPoint())) {
-            if (onCopy)
-                onCopy(index.data(HistoryListModel::EntryRole).value<HistoryEntry>());
-            return true;
-        }
-    }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
 bool HistoryRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

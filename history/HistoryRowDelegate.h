@@ -2,9 +2,8 @@
 
 #include "history/HistoryEntry.h"
 
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
-
-#include <functional>
 
 namespace quenza {
 
@@ -16,8 +15,8 @@ class HistoryRowDelegate : public QStyledItemDelegate {
 public:
     explicit HistoryRowDelegate(QObject* parent = nullptr);
 
-    // Called with the row's entry when its copy button is clicked.
-    std::function<void(const HistoryEntry&)> onCopy;
+    // The row whose copy button shows the check mark of a copy just made; none: no row.
+    void setCopiedRow(const QModelIndex& row) { m_copiedRow = row; }
 
     // "English → 中文": unknown raw texts read as auto-detect and Chinese.
     static QString languagePair(const HistoryEntry& entry);
@@ -37,13 +36,14 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QPersistentModelIndex m_copiedRow;
 };
 
 } // namespace quenza

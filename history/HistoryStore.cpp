@@ -1,12 +1,13 @@
 #include "history/HistoryStore.h"
 
+#include "history/HistoryQuery.h"
+#include "history/HistorySearcher.h"
+#include "history/SqliteStatement.h"
 #include "system/Log.h"
 #include "system/SafeFile.h"
 
 #include <QDir>
 #include <QStandardPaths>
-
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cmath>
@@ -37,15 +38,6 @@ constexpr char insertSql[] =
 constexpr char lookupSql[] =
     "SELECT translation FROM history WHERE source=? AND to_lang=? ORDER BY ts DESC LIMIT 1;";
 constexpr char countSql[] = "SELECT COUNT(*) FROM history;";
-constexpr char listSql[] =
-    "SELECT id,ts,source,translation,from_lang,to_lang FROM history ORDER BY ts DESC LIMIT ";
-constexpr char searchSql[] = "SELECT id,ts,source,translation,from_lang,to_lang FROM history "
-                             "WHERE source LIKE ?1 OR translation LIKE ?1 ORDER BY ts DESC LIMIT ";
-// The same rows in the same order as `searchSql`: rows of equal time come newest-inserted first,
-// as a walk of idx_history_ts gives them, and not in the order of the texts in the index.
-constexpr char indexedSearchSql[] =
-    "SELECT id,ts,source,translation,from_lang,to_lang FROM history INDEXED BY idx_history_ts_text "
-    "WHERE source LIKE ?1 OR translation LIKE ?1 ORDER BY ts DESC, rowid DESC LIMIT ";
 constexpr char deleteSql[] = "DELETE FROM history WHERE id=?;";
 constexpr char clearSql[] = "DELETE FROM history;";
 
@@ -59,73 +51,6 @@ bool isDamaged(int result)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// One prepared statement, finalized when it goes out of scope, so no statement outlives a call.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_statement);
-            m_statement = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(m_statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    explicit operator bool() const { return m_statement != nullptr; }
-
-    // With the byte length, so that a text holding a NUL character is stored whole.
-    void bind(int index, const QString& text)
-    {
-        const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_text(m_statement, index, utf8.constData(), static_cast<int>(utf8.size()),
-                          SQLITE_TRANSIENT);
-    }
-    void bind(int index, double value) { sqlite3_bind_double(m_statement, index, value); }
-    bool step() { return sqlite3_step(m_statement) == SQLITE_ROW; }
-    // For statements that return no rows: whether they ran to the end.
-    bool run() { return sqlite3_step(m_statement) == SQLITE_DONE; }
-
-    // NULL reads as the empty text.
-    QString text(int column) const
-    {
-        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return data ? QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column)) : QString();
-    }
-    double real(int column) const { return sqlite3_column_double(m_statement, column); }
-    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
-
-private:
-    sqlite3_stmt* m_statement = nullptr;
-};
-
-QString idText(const QUuid& id)
-{
-    return id.toString(QUuid::WithoutBraces).toUpper();
-}
-
-// Only the 36-character form counts as an id; anything else gets a fresh one.
-QUuid idFromText(const QString& text)
-{
-    static const QString nilText = idText(QUuid());
-    if (text.size() == 36) {
-        const QUuid id = QUuid::fromString(text);
-        if (!id.isNull() || text.compare(nilText, Qt::CaseInsensitive) == 0)
-            return id;
-    }
-    return QUuid::createUuid();
-}
-
-QDateTime dateFromSeconds(double seconds)
-{
-    // Beyond this a conversion to milliseconds would overflow; such a row shows no date.
-    constexpr double limit = 9.0e15;
-    if (!std::isfinite(seconds) || std::abs(seconds) > limit)
-        return {};
-    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), Qt::UTC);
-}
-
 double secondsNow()
 {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -137,7 +62,8 @@ HistoryStore::HistoryStore(std::function<bool()> isEnabled, std::optional<QStrin
                            QObject* parent)
     : QObject(parent), m_isEnabled(std::move(isEnabled))
 {
-    open(databasePath.value_or(defaultDatabasePath()));
+    m_path = databasePath.value_or(defaultDatabasePath());
+    open(m_path);
     reload();
 }
 
@@ -271,9 +197,9 @@ void HistoryStore::record(const QString& source, const QString& translation, Lan
         return;
     bool inserted = false;
     {
-        Statement insert(m_db, insertSql);
+        SqliteStatement insert(m_db, insertSql);
         if (insert) {
-            insert.bind(1, idText(QUuid::createUuid()));
+            insert.bind(1, HistoryQuery::idText(QUuid::createUuid()));
             insert.bind(2, secondsNow());
             insert.bind(3, s);
             insert.bind(4, t);
@@ -285,7 +211,7 @@ void HistoryStore::record(const QString& source, const QString& translation, Lan
             qCCritical(Log::translate(), "history: cannot store a translation: %s", sqlite3_errmsg(m_db));
     }
     if (inserted)
-        m_listedSearch.reset();
+        noteWrite();
     if (m_listShown) {
         reload();
     } else if (inserted) {
@@ -299,7 +225,7 @@ std::optional<QString> HistoryStore::latestTranslation(const QString& source, La
 {
     if (!m_db)
         return std::nullopt;
-    Statement lookup(m_db, lookupSql);
+    SqliteStatement lookup(m_db, lookupSql);
     if (!lookup)
         return std::nullopt;
     lookup.bind(1, source.trimmed());
@@ -317,7 +243,7 @@ void HistoryStore::reload()
         return;
     }
     {
-        Statement count(m_db, countSql);
+        SqliteStatement count(m_db, countSql);
         if (count && count.step())
             setTotalCount(count.integer(0));
     }
@@ -326,15 +252,14 @@ void HistoryStore::reload()
         setEntries(std::move(*entries));
 }
 
-void HistoryStore::applySearch(const QString& search)
+bool HistoryStore::narrowsListedSearch(const QString& search) const
 {
-    const bool narrows = m_db && !m_entriesStale && m_listedSearch && m_entries.size() < displayLimit &&
-                         search.contains(*m_listedSearch) && search != *m_listedSearch;
-    setSearch(search);
-    if (!narrows) {
-        reload();
-        return;
-    }
+    return m_db && !m_entriesStale && m_listedSearch && m_entries.size() < displayLimit &&
+           search.contains(*m_listedSearch) && search != *m_listedSearch;
+}
+
+void HistoryStore::filterListedEntries(const QString& search)
+{
     QList<HistoryEntry> entries;
     for (const HistoryEntry& entry : std::as_const(m_entries)) {
         if (likeMatches(entry.sourceText, search) || likeMatches(entry.translation, search))
@@ -342,6 +267,50 @@ void HistoryStore::applySearch(const QString& search)
     }
     m_listedSearch = search;
     setEntries(std::move(entries));
+}
+
+void HistoryStore::applySearch(const QString& search)
+{
+    m_searching = false;
+    const bool narrows = narrowsListedSearch(search);
+    setSearch(search);
+    if (narrows)
+        filterListedEntries(search);
+    else
+        reload();
+}
+
+void HistoryStore::applySearchInBackground(const QString& search)
+{
+    if (!m_db) {
+        applySearch(search);
+        return;
+    }
+    if (narrowsListedSearch(search)) {
+        // A search still running is for an older text now: its answer is dropped.
+        m_searching = false;
+        setSearch(search);
+        filterListedEntries(search);
+        return;
+    }
+    setSearch(search);
+    if (!m_searcher)
+        m_searcher = std::make_unique<HistorySearcher>(m_path, displayLimit, m_hasSearchIndex);
+    m_searching = true;
+    const quint64 writes = m_writes;
+    m_searcher->search(search, [this, search, writes](std::optional<QList<HistoryEntry>> entries) {
+        if (search != m_search)
+            return;
+        m_searching = false;
+        // Read before a write of ours, or not at all: read again here, as a plain search does.
+        if (!entries || writes != m_writes) {
+            reload();
+            return;
+        }
+        m_entriesStale = false;
+        m_listedSearch = search;
+        setEntries(std::move(*entries));
+    });
 }
 
 bool HistoryStore::likeMatches(QStringView text, QStringView search)
@@ -379,30 +348,9 @@ bool HistoryStore::likeMatches(QStringView text, QStringView search)
 
 std::optional<QList<HistoryEntry>> HistoryStore::queryEntries() const
 {
-    if (!m_search.isEmpty() && m_hasSearchIndex) {
-        if (std::optional<QList<HistoryEntry>> entries = queryEntries(indexedSearchSql))
-            return entries;
-        // Dropped since the file was opened: the plain search gives the same rows.
-        m_hasSearchIndex = false;
-    }
-    return queryEntries(m_search.isEmpty() ? listSql : searchSql);
-}
-
-std::optional<QList<HistoryEntry>> HistoryStore::queryEntries(const char* sqlStart) const
-{
-    const QByteArray sql = QByteArray(sqlStart) + QByteArray::number(displayLimit) + ';';
-    Statement list(m_db, sql.constData());
-    if (!list)
-        return std::nullopt;
-    // The search is bound, never spliced into the SQL; "%" and "_" in it act as LIKE wildcards.
-    if (!m_search.isEmpty())
-        list.bind(1, QLatin1Char('%') + m_search + QLatin1Char('%'));
-    QList<HistoryEntry> entries;
-    while (list.step()) {
-        entries.append(HistoryEntry{idFromText(list.text(0)), dateFromSeconds(list.real(1)), list.text(2),
-                                    list.text(3), list.text(4), list.text(5)});
-    }
-    m_listedSearch = m_search;
+    std::optional<QList<HistoryEntry>> entries = HistoryQuery::entries(m_db, m_search, displayLimit, m_hasSearchIndex);
+    if (entries)
+        m_listedSearch = m_search;
     return entries;
 }
 
@@ -428,22 +376,28 @@ void HistoryStore::deleteEntry(const HistoryEntry& entry)
     if (!m_db)
         return;
     {
-        Statement remove(m_db, deleteSql);
+        SqliteStatement remove(m_db, deleteSql);
         if (remove) {
-            remove.bind(1, idText(entry.id));
+            remove.bind(1, HistoryQuery::idText(entry.id));
         }
         if (!remove || !remove.run())
             qCCritical(Log::translate(), "history: cannot delete an entry: %s", sqlite3_errmsg(m_db));
     }
-    m_listedSearch.reset();
+    noteWrite();
     reload();
 }
 
 void HistoryStore::clear()
 {
     exec(clearSql);
-    m_listedSearch.reset();
+    noteWrite();
     reload();
+}
+
+void HistoryStore::noteWrite()
+{
+    ++m_writes;
+    m_listedSearch.reset();
 }
 
 void HistoryStore::setEntries(QList<HistoryEntry> entries)

@@ -8,11 +8,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
 
 namespace quenza {
+
+class HistorySearcher;
 
 // The local translation history in an SQLite database: records each finished translation, finds
 // an earlier translation of the same text into the same language, and lists, searches, deletes
@@ -64,6 +67,12 @@ public:
     // SQLite's LIKE with the pattern "%search%": "%" and "_" are wildcards, ASCII letters match
     // regardless of case, a text ends at its first NUL.
     static bool likeMatches(QStringView text, QStringView search);
+    // `applySearch` for typing: a search that cannot be answered from the list in memory runs on
+    // a thread of its own and its rows arrive later (entriesChanged); until then the list stays.
+    // A newer search replaces one still running.
+    void applySearchInBackground(const QString& search);
+    // A search of `applySearchInBackground` has not answered yet.
+    bool isSearching() const { return m_searching; }
     void deleteEntry(const HistoryEntry& entry);
     void clear();
 
@@ -80,13 +89,21 @@ private:
     // SQLite's result code.
     int exec(const char* sql);
     void setEntries(QList<HistoryEntry> entries);
+    // The list in memory held every match of the listed search, which `search` narrows.
+    bool narrowsListedSearch(const QString& search) const;
+    void filterListedEntries(const QString& search);
+    void noteWrite();
+    // None when the query cannot be prepared.
     std::optional<QList<HistoryEntry>> queryEntries() const;
-    // None when `sqlStart` (completed with the limit) cannot be prepared.
-    std::optional<QList<HistoryEntry>> queryEntries(const char* sqlStart) const;
     void setTotalCount(qint64 count);
 
     std::function<bool()> m_isEnabled;
+    QString m_path;
     sqlite3* m_db = nullptr;
+    std::unique_ptr<HistorySearcher> m_searcher;
+    // Counts the writes through the store, so that an answer read before one is not shown.
+    quint64 m_writes = 0;
+    bool m_searching = false;
     // Whether idx_history_ts_text could be made; without it a search takes the plain query.
     mutable bool m_hasSearchIndex = false;
     mutable QList<HistoryEntry> m_entries;

@@ -27,6 +27,12 @@ namespace quenza {
 
 namespace {
 
+// A pause in typing this long runs the search; a quick typist's keys come closer together.
+constexpr std::chrono::milliseconds kTypingPause{60};
+
+// As long as the panel's copy button shows its check mark.
+constexpr std::chrono::milliseconds kCopiedMarkDuration{800};
+
 // Spaces (the full-width one of an input method too) and tabs only: a line break typed into the
 // query stays part of it.
 QString trimmedQuery(const QString& query)
@@ -98,8 +104,17 @@ HistoryView::HistoryView(HistoryStore& store, Clipboard& clipboard, QWidget* par
     m_stack->addWidget(m_list);
     layout->addWidget(m_stack, 1);
 
-    m_delegate->onCopy = [this](const HistoryEntry& entry) { copyTranslation(entry); };
-    connect(m_search, &QLineEdit::textChanged, this, &HistoryView::applySearch);
+    m_copiedReset.setSingleShot(true);
+    m_copiedReset.setInterval(kCopiedMarkDuration);
+    connect(&m_copiedReset, &QTimer::timeout, this, [this] {
+        m_delegate->setCopiedRow(QModelIndex());
+        m_list->viewport()->update();
+    });
+    // The search runs once typing pauses, not at every key.
+    m_typingPause.setSingleShot(true);
+    m_typingPause.setInterval(kTypingPause);
+    connect(&m_typingPause, &QTimer::timeout, this, [this] { applySearch(m_search->text()); });
+    connect(m_search, &QLineEdit::textChanged, &m_typingPause, qOverload<>(&QTimer::start));
     connect(m_clear, &QPushButton::clicked, this, [this] { m_store.clear(); });
     connect(&m_store, &HistoryStore::entriesChanged, this, &HistoryView::updateContent);
     connect(&m_store, &HistoryStore::totalCountChanged, this, &HistoryView::updateContent);
@@ -129,6 +144,14 @@ HistoryView::Content HistoryView::content() const
 void HistoryView::copyTranslation(const HistoryEntry& entry)
 {
     m_clipboard.setText(entry.translation);
+}
+
+void HistoryView::copyFromButton(const QModelIndex& row)
+{
+    copyTranslation(m_model->entry(row.row()));
+    m_delegate->setCopiedRow(row);
+    m_list->viewport()->update();
+    m_copiedReset.start();
 }
 
 void HistoryView::copySource(const HistoryEntry& entry)
@@ -173,6 +196,18 @@ void HistoryView::hideEvent(QHideEvent* event)
 
 bool HistoryView::eventFilter(QObject* watched, QEvent* event)
 {
+    // Handled here rather than by the delegate: the list hands no click to the delegate of a row
+    // that has an open editor, and the row under the pointer always has one.
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint position = mouse->position().toPoint();
+        const QModelIndex row = m_list->indexAt(position);
+        if (mouse->button() == Qt::LeftButton && row.isValid() &&
+            HistoryRowDelegate::copyButtonRect(m_list->visualRect(row)).contains(position)) {
+            copyFromButton(row);
+            return true;
+        }
+    }
     // The list repaints a row when the pointer enters it; the copy button's highlight also
     // follows the pointer within the row.
     if (watched == m_list->viewport() &&
@@ -209,9 +244,14 @@ void HistoryView::changeEvent(QEvent* event)
         applyColors();
 }
 
+bool HistoryView::isSearchPending() const
+{
+    return m_typingPause.isActive() || m_store.isSearching();
+}
+
 void HistoryView::applySearch(const QString& query)
 {
-    m_store.applySearch(trimmedQuery(query));
+    m_store.applySearchInBackground(trimmedQuery(query));
     updateContent();
 }
 

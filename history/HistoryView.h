@@ -4,6 +4,7 @@
 
 #include <QPersistentModelIndex>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -40,6 +41,9 @@ public:
     EmptyStateView* noResultsState() const { return m_noResults; }
     HistoryListModel* model() const { return m_model; }
 
+    // The typed search has not been answered yet (typing goes on, or the query runs).
+    bool isSearchPending() const;
+
     // The actions of a row's context menu.
     void copyTranslation(const HistoryEntry& entry);
     void copySource(const HistoryEntry& entry);
@@ -54,6 +58,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The row's copy button: copies the translation and shows the check mark for a moment.
+    void copyFromButton(const QModelIndex& row);
     void applySearch(const QString& query);
     void updateContent();
     void applyColors();
@@ -75,6 +81,8 @@ private:
     bool m_ready = false;
     QRect m_hoveredCopy;
     QPersistentModelIndex m_selectableRow;
+    QTimer m_copiedReset;
+    QTimer m_typingPause;
 };
 
 } // namespace quenza

@@ -373,7 +373,7 @@
         </message>
         <message>
             <source>更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。</source>
-            <translation>For better quality, install more Japanese voices in “Package manager → speech-dispatcher voices”.</translation>
+            <translation>For better quality, install more Japanese voices in "Package manager → speech-dispatcher voices".</translation>
         </message>
     </context>
     <context>
@@ -454,9 +454,9 @@
             <translation>Delete</translation>
         </message>
         <message>
-            <source>没有“%1”的结果</source>
+            <source>没有"%1"的结果</source>
             <extracomment>title of the history's no-results state; %1 is the search text</extracomment>
-            <translation>No Results for “%1”</translation>
+            <translation>No Results for "%1"</translation>
         </message>
         <message>
             <source>请检查拼写或尝试新的搜索。</source>
@@ -706,7 +706,7 @@
         </message>
         <message>
             <source>「截图翻译」需要屏幕录制权限。请在系统设置→隐私与安全性→屏幕录制中开启 Quenza，然后重新启动 App。</source>
-            <translation>“Translate Screenshot” needs permission to record the screen. Turn on Quenza in System Settings → Privacy &amp; Security → Screen Recording, then restart the app.</translation>
+            <translation>"Translate Screenshot" needs permission to record the screen. Turn on Quenza in System Settings → Privacy &amp; Security → Screen Recording, then restart the app.</translation>
         </message>
         <message>
             <source>打开系统设置</source>
@@ -991,7 +991,7 @@
         </message>
         <message>
             <source>外语自动译成「我的语言」；当源文本身已是我的语言时，译成上面选的语言。每次翻译都可在面板里临时改方向。</source>
-            <translation>Foreign text is translated into “My language”; text already in my language goes into the language chosen above. You can change the direction in the panel for any translation.</translation>
+            <translation>Foreign text is translated into "My language"; text already in my language goes into the language chosen above. You can change the direction in the panel for any translation.</translation>
         </message>
         <message>
             <source>日语增强</source>

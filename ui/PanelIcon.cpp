@@ -1,6 +1,7 @@
 #include "ui/PanelIcon.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -346,9 +347,10 @@ QIcon drawnIcon(PanelSymbol symbol, const QColor& color, QSize size)
     return QIcon(pixmap);
 }
 
-QIcon icon(PanelSymbol symbol, const QColor& color, QSize size)
+namespace {
+
+QIcon tintedIcon(PanelSymbol symbol, const QColor& color, QSize size)
 {
-    ensureFallbackTheme();
     const QString name = themeName(symbol);
     if (!name.isEmpty()) {
         // Qt falls back to shorter names ("edit-copy" for "edit-copy-symbolic"), which are
@@ -360,6 +362,25 @@ QIcon icon(PanelSymbol symbol, const QColor& color, QSize size)
             return QIcon(tinted(source, color));
     }
     return drawnIcon(symbol, color, size);
+}
+
+} // namespace
+
+QIcon icon(PanelSymbol symbol, const QColor& color, QSize size)
+{
+    ensureFallbackTheme();
+    // Each tinted form is made once and handed out again: a new icon per paint would leave a new
+    // pixmap in Qt's pixmap cache every time, and a panel paints its buttons at every piece.
+    static QHash<QString, QIcon> made;
+    const QString key = QString::number(int(symbol)) + u'|' + QString::number(color.rgba(), 16) + u'|' +
+                        QString::number(size.width()) + u'x' + QString::number(size.height()) + u'@' +
+                        QString::number(devicePixelRatio()) + u'|' + QIcon::themeName();
+    if (const auto found = made.constFind(key); found != made.cend())
+        return *found;
+    // A bound for colours that vary without end; the forms in use are made again at once.
+    if (made.size() >= 1024)
+        made.clear();
+    return *made.insert(key, tintedIcon(symbol, color, size));
 }
 
 } // namespace quenza::PanelIcon

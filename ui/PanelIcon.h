@@ -16,7 +16,8 @@ namespace quenza::PanelIcon {
 QString themeName(PanelSymbol symbol);
 
 // The symbol in one colour at `size`: the theme's icon tinted when the theme has it, else the
-// drawn form, so a button never shows empty.
+// drawn form, so a button never shows empty. Asked again with the same symbol, colour and size,
+// it gives the same icon.
 QIcon icon(PanelSymbol symbol, const QColor& color, QSize size = QSize(16, 16));
 QIcon drawnIcon(PanelSymbol symbol, const QColor& color, QSize size = QSize(16, 16));
 

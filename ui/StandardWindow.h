@@ -10,7 +10,7 @@ class QWidget;
 namespace quenza::StandardWindow {
 
 // A titled, closable and resizable window without a minimize button, holding `content` edge to
-// edge, `size` large. Closing only hides it.
+// edge, `size` large. Closing (also with Escape or Control+W) only hides it.
 std::unique_ptr<QWidget> make(const QString& title, QSize size, QWidget* content);
 
 } // namespace quenza::StandardWindow

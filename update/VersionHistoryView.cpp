@@ -18,6 +18,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTextBoundaryFinder>
@@ -234,7 +235,9 @@ void VersionHistoryView::updateDetail()
 void VersionHistoryView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    load();
+    // A restore by the window manager (after a minimise or a workspace switch) is not a new visit.
+    if (!event->spontaneous())
+        load();
 }
 
 void VersionHistoryView::changeEvent(QEvent* event)
@@ -248,8 +251,8 @@ void VersionHistoryView::changeEvent(QEvent* event)
 void VersionHistoryView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // The download is given up when the view disappears before it ends.
-    if (m_reply.isRunning()) {
+    // The download is given up when the view disappears before it ends, not when it is minimised.
+    if (!event->spontaneous() && m_reply.isRunning()) {
         m_reply.abort();
         m_loading = false;
         updateDetail();

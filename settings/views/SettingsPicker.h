@@ -6,7 +6,8 @@
 namespace quenza {
 
 // A drop-down of shown texts each standing for a stored value. It reports only the user's
-// picks, never its own updates.
+// picks, never its own updates. The wheel turns it only while it has the keyboard focus, so that
+// scrolling the page over it leaves it alone.
 class SettingsPicker : public QComboBox {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
 
 signals:
     void picked(const QVariant& value);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace quenza

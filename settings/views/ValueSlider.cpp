@@ -1,5 +1,6 @@
 #include "settings/views/ValueSlider.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -23,6 +24,8 @@ ValueSlider::ValueSlider(double minimum, double maximum, double step, Format for
                        static_cast<int>(std::lround(maximum / m_unit)));
     m_slider->setSingleStep(1);
     m_slider->setPageStep(step > 0 ? 5 : 100);
+    m_slider->setFocusPolicy(Qt::StrongFocus);
+    m_slider->installEventFilter(this);
     layout->addWidget(m_slider, 1);
     if (m_format) {
         m_label = new QLabel;
@@ -31,6 +34,16 @@ ValueSlider::ValueSlider(double minimum, double maximum, double step, Format for
         layout->addWidget(m_label);
     }
     connect(m_slider, &QSlider::valueChanged, this, [this] { emit valueMoved(value()); });
+}
+
+bool ValueSlider::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_slider && event->type() == QEvent::Wheel && !m_slider->hasFocus()) {
+        // Ignored, the wheel goes on to the scrolling page around the slider.
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 double ValueSlider::value() const

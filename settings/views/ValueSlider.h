@@ -11,7 +11,8 @@ namespace quenza {
 
 // A slider over a range of real values, moving by a fixed step (or continuously), with an
 // optional value label of fixed width after it. The label shows the value it is given, so a
-// stored value that lies off the steps still reads as stored.
+// stored value that lies off the steps still reads as stored. The wheel moves it only while it
+// has the keyboard focus, so that scrolling the page over it leaves it alone.
 class ValueSlider : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,9 @@ public:
 signals:
     // The user moved the slider (dragging, keys or wheel).
     void valueMoved(double value);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     double m_minimum;

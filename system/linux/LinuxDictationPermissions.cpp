@@ -1,8 +1,5 @@
 #include "system/linux/LinuxDictationPermissions.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-
 namespace quenza {
 
 void LinuxDictationPermissions::requestSpeechRecognition(Completion completion)
@@ -10,9 +7,11 @@ void LinuxDictationPermissions::requestSpeechRecognition(Completion completion)
     completion(true);
 }
 
+// The desktop asks no permission for the microphone: a missing one is the microphone's own error
+// ("找不到麦克风"), told when it fails to start.
 void LinuxDictationPermissions::requestMicrophone(Completion completion)
 {
-    completion(!QMediaDevices::audioInputs().isEmpty());
+    completion(true);
 }
 
 } // namespace quenza

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -71,6 +72,20 @@ protected:
         QTest::keyClicks(field, query);
         if (query.isEmpty())
             field->clear();
+        settle();
+    }
+
+    // The field's text, as pasted, once its search has answered.
+    void enter(const QString& query)
+    {
+        controller.view()->searchField()->setText(query);
+        settle();
+    }
+
+    // The search runs after a pause in typing, off the GUI thread.
+    void settle() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !controller.view()->isSearchPending(); }, 5000));
     }
 
     QTemporaryDir m_dir;
@@ -130,11 +145,11 @@ TEST_F(HistoryWindowTest, QueryIsTrimmedOfSpacesAndTabsOnly)
         {QStringLiteral("PEAR"), {QStringLiteral("pear")}},
     };
     for (const auto& c : cases) {
-        controller.view()->searchField()->setText(c.query);
+        enter(c.query);
         EXPECT_EQ(listedSources(), c.sources) << c.query.toStdString();
     }
     // A line break is part of the query: nothing stored holds "pie" after one.
-    controller.view()->searchField()->setText(QStringLiteral("\npie"));
+    enter(QStringLiteral("\npie"));
     EXPECT_EQ(store.search(), QStringLiteral("\npie"));
 }
 
@@ -221,12 +236,42 @@ TEST_F(HistoryWindowTest, CopyButtonAndMenuCopyTheStoredTexts)
     QListView* list = view.list();
     const QRect row = list->visualRect(view.model()->index(0));
     ASSERT_TRUE(row.isValid());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, HistoryRowDelegate::copyButtonRect(row).center());
+    // The pointer comes over the row first, as a user's does: that opens the row's selectable text.
+    const QPoint button = HistoryRowDelegate::copyButtonRect(row).center();
+    QTest::mouseMove(list->viewport(), button);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button);
     EXPECT_EQ(clipboard.text(), QStringLiteral("早上好 "));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(clipboard.changes, 1u) << "a click beside the button copies nothing";
     view.copySource(view.model()->entry(0));
     EXPECT_EQ(clipboard.text(), QStringLiteral("  Good morning"));
+}
+
+// The copy button shows the panel's check mark for a moment after it copied.
+TEST_F(HistoryWindowTest, CopyButtonShowsTheCheckMarkForAMoment)
+{
+    insertTexts({{QStringLiteral("Good morning"), QStringLiteral("早上好")}});
+    HistoryView& view = open();
+    QListView* list = view.list();
+    const QRect button = HistoryRowDelegate::copyButtonRect(list->visualRect(view.model()->index(0)));
+    const auto buttonImage = [&] { return list->viewport()->grab(button).toImage(); };
+    QTest::mouseMove(list->viewport(), button.center());
+    const QImage before = buttonImage();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return buttonImage() != before; }, 2000)) << "the check mark shows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return buttonImage() == before; }, 3000)) << "and goes again";
+}
+
+// Escape and Control+W close the window, also while the search field has the keyboard.
+TEST_F(HistoryWindowTest, EscapeAndControlWCloseTheWindow)
+{
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        HistoryView& view = open();
+        view.searchField()->setFocus();
+        QTest::keyClick(view.searchField(), keys.key(), keys.keyboardModifiers());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !controller.window()->isVisible(); }, 2000))
+            << QKeySequence(keys).toString().toStdString();
+    }
 }
 
 // The translation under the pointer is selectable text; the row's menu still opens over it.
@@ -367,7 +412,7 @@ TEST_F(HistoryWindowTest, NarrowingASearchGivesTheRowsOfTheQueryItself)
     };
     for (const QStringList& steps : typed) {
         for (const QString& query : steps) {
-            controller.view()->searchField()->setText(query);
+            enter(query);
             fresh.setSearch(store.search()); // the query as the window applies it, trimmed
             fresh.reload();
             QStringList expected;
@@ -375,13 +420,13 @@ TEST_F(HistoryWindowTest, NarrowingASearchGivesTheRowsOfTheQueryItself)
                 expected.append(entry.sourceText);
             EXPECT_EQ(listedSources(), expected) << query.toStdString();
         }
-        controller.view()->searchField()->clear();
+        enter(QString());
     }
 
     // A row recorded while a search is shown counts for the next, narrower search.
-    controller.view()->searchField()->setText(QStringLiteral("pie"));
+    enter(QStringLiteral("pie"));
     store.record(QStringLiteral("pie chart"), QStringLiteral("饼图"), L::english, L::chinese);
-    controller.view()->searchField()->setText(QStringLiteral("pie c"));
+    enter(QStringLiteral("pie c"));
     EXPECT_EQ(listedSources(), QStringList{QStringLiteral("pie chart")});
 }
 

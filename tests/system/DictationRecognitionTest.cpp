@@ -5,6 +5,8 @@
 #include "system/linux/PocketSphinxRecognizerProvider.h"
 #include "system/linux/QtMicrophoneInput.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -151,3 +153,36 @@ TEST(PocketSphinxDictation, RecognizesSpeechFromTheMicrophone)
 }
 
 } // namespace
+
+// Runs in a child process started by the test below, whose sound server does not exist.
+TEST(DictationChild, StartsWithoutAnyMicrophone)
+{
+    if (qEnvironmentVariableIsEmpty("QUENZA_TEST_DICTATION_CHILD"))
+        GTEST_SKIP() << "runs only as a child process";
+    SpeechInputService service(std::make_unique<LinuxDictationPermissions>(),
+                               std::make_unique<QtMicrophoneInput>(),
+                               std::make_shared<PocketSphinxRecognizerProvider>());
+    Transcript transcript;
+    transcript.attach(service);
+    service.start();
+    QTRY_VERIFY_WITH_TIMEOUT(transcript.events.contains(QStringLiteral("off")), 5000);
+    std::fputs(qPrintable(transcript.events.join(QLatin1Char('|')) + QLatin1Char('\n')), stderr);
+}
+
+// There is no microphone permission on this desktop: without a microphone, that is what is said.
+TEST(PocketSphinxDictation, WithoutAnyMicrophoneSaysThatNoneWasFound)
+{
+    if (!QFile::exists(goForward))
+        GTEST_SKIP() << "pocketsphinx-testdata not installed";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUENZA_TEST_DICTATION_CHILD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/pulse"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=DictationChild.*"), QStringLiteral("--gtest_brief=1")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAllStandardError());
+    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("on|error:找不到麦克风|off"))) << qPrintable(output);
+}

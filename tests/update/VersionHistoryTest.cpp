@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QNetworkAccessManager>
@@ -192,6 +193,36 @@ TEST_F(VersionHistoryTest, ShowingTwiceGivesOneWindowAndAppearingAgainReloads)
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(view.versionList()->count(), 2);
     EXPECT_EQ(view.entries().first().version, QStringLiteral("1.1.0"));
+}
+
+// Minimising and restoring (or a workspace switch) is the window manager's doing: the feed is not
+// read again and the chosen version stays.
+TEST_F(VersionHistoryTest, MinimisingAndRestoringKeepsTheListAndTheChosenVersion)
+{
+    serveFeed(
+        {{QStringLiteral("1.1.0"), QString(), QString()}, {QStringLiteral("1.0.0"), QString(), QString()}});
+    VersionHistoryView& view = openLoaded();
+    view.versionList()->setCurrentRow(1);
+    QWidget* window = controller.window();
+    window->showMinimized();
+    QTest::qWait(20);
+    window->showNormal();
+    QTest::qWait(50);
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(view.isLoading());
+    EXPECT_EQ(view.versionList()->currentRow(), 1);
+}
+
+// Escape and Control+W close the window, as the desktop's own windows do.
+TEST_F(VersionHistoryTest, EscapeAndControlWCloseTheWindow)
+{
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        serveFeed({{QStringLiteral("1.0.0"), QString(), QString()}});
+        VersionHistoryView& view = openLoaded();
+        QTest::keyClick(view.versionList(), keys.key(), keys.keyboardModifiers());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !controller.window()->isVisible(); }, 2000))
+            << QKeySequence(keys).toString().toStdString();
+    }
 }
 
 // A failed download followed by a good one no longer shows the old error.

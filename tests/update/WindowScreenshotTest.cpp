@@ -117,6 +117,7 @@ TEST_P(HistoryShots, NoResults)
     controller.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.window()));
     controller.view()->searchField()->setText(QStringLiteral("invoice"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.view()->isSearchPending(); }, 5000));
     save(*controller.window(), QStringLiteral("history-no-results"));
 }
 
