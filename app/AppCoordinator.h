@@ -137,6 +137,10 @@ public:
     UpdateGentleReminders& gentleReminders() { return *m_gentleReminders; }
     bool hasHistoryStore() const { return m_historyStore != nullptr; }
 
+signals:
+    // The restart after a change of interface language: the program ends as its quit item ends it.
+    void quitRequested();
+
 private:
     bool passesSignInGate();
     void installSessionHooks();

@@ -371,4 +371,105 @@ TEST_F(WithoutRuntimeDirectory, WithoutAFolderOfItsOwnTheStartRefusesWithALogLin
     })) << qPrintable(log.texts().join(u'\n'));
 }
 
+// The real program in a throwaway home of its own on the offscreen platform. Every process it
+// started is ended by its pid when it goes.
+class ProgramStarts : public testing::Test {
+protected:
+    ~ProgramStarts() override
+    {
+        for (const auto& process : m_processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+    }
+
+    QProcess& start(const QStringList& arguments, bool relaunched = false)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* folder : {"home", "config", "data", "cache"})
+            QDir().mkpath(m_root.path() + u'/' + QLatin1String(folder));
+        QDir().mkdir(runtime());
+        QFile::setPermissions(runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("HOME"), m_root.path() + QStringLiteral("/home"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.path() + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_root.path() + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.path() + QStringLiteral("/cache"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QUENZA_LOG_TO_TERMINAL"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral(QUENZA_APP_ID ".*.debug=true"));
+        // Nothing reaches the network.
+        environment.insert(QStringLiteral("QUENZA_TEST_CLOUD_BASE_URL"), QStringLiteral("http://127.0.0.1:9"));
+        environment.insert(QStringLiteral("QUENZA_TEST_UPDATE_FEED_URL"), QStringLiteral("http://127.0.0.1:9/appcast.xml"));
+        environment.remove(QString::fromLatin1(RelaunchCommand::relaunchedVariable));
+        if (relaunched)
+            environment.insert(QString::fromLatin1(RelaunchCommand::relaunchedVariable), QStringLiteral("1"));
+        auto& process = *m_processes.emplace_back(std::make_unique<QProcess>());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(QUENZA_PROGRAM_PATH), arguments);
+        process.waitForStarted(5000);
+        return process;
+    }
+
+    QString runtime() const { return m_root.path() + QStringLiteral("/run"); }
+    QString socketPath() const { return runtime() + QStringLiteral("/" QUENZA_APP_ID ".socket"); }
+
+    // Listening, and past the start-up wiring (a SIGTERM before it would not go through the quit path).
+    static bool waitUntilRunning(QProcess& process)
+    {
+        QByteArray log;
+        return QTest::qWaitFor(
+            [&] {
+                log += process.readAll();
+                return log.contains("启动: ");
+            },
+            30000);
+    }
+    // SIGTERM, then whether it ended normally with status 0.
+    static bool endNormally(QProcess& process)
+    {
+        process.terminate();
+        return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    QTemporaryDir m_root;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+TEST_F(ProgramStarts, TheCommandLineNoLongerShowsTheCallbackURLOnceItIsRead)
+{
+    QProcess& program = start({QStringLiteral("quenza://auth/callback?token=secret-token&email=a%40b.c")});
+    ASSERT_TRUE(waitUntilRunning(program));
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(program.processId()));
+    ASSERT_TRUE(commandLine.open(QIODevice::ReadOnly));
+    const QByteArray shown = commandLine.readAll();
+    EXPECT_TRUE(shown.startsWith(QByteArray(QUENZA_PROGRAM_PATH) + '\0'));
+    EXPECT_FALSE(shown.contains("secret-token")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("quenza:")) << shown.toStdString();
+    EXPECT_TRUE(endNormally(program));
+}
+
+TEST_F(ProgramStarts, ARestartWaitsForTheEndingInstanceAnOrdinaryStartHandsOverAtOnce)
+{
+    QProcess& ending = start({});
+    ASSERT_TRUE(waitUntilRunning(ending));
+
+    QProcess& restarted = start({}, true);
+    EXPECT_FALSE(restarted.waitForFinished(1500)) << "it neither handed over nor gave up while the old one runs";
+    ASSERT_TRUE(endNormally(ending));
+    ASSERT_TRUE(waitUntilRunning(restarted)) << "the restart became the running instance";
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QProcess& ordinary = start({QStringLiteral("--history")});
+    ASSERT_TRUE(ordinary.waitForFinished(15000));
+    EXPECT_EQ(ordinary.exitCode(), 0);
+    EXPECT_LT(elapsed.elapsed(), 5000) << "an ordinary second start does not wait for the lock";
+    EXPECT_TRUE(endNormally(restarted));
+}
+
 } // namespace
