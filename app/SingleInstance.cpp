@@ -125,7 +125,8 @@ bool SingleInstance::sendToPrimary(const QStringList& arguments, std::chrono::mi
         if (socket.waitForConnected(int(timeout.count()))) {
             // The arguments may hold a sign-in token: they go to this user's own program only.
             if (!PeerCredentials::isSameUser(socket.socketDescriptor())) {
-                qCCritical(Log::app(), "实例: %s 上监听的是其他用户的程序, 不发送参数", qUtf8Printable(socketPath()));
+                qCCritical(Log::app(), "实例: %s 上监听的是其他用户的程序, 不发送参数",
+                           qUtf8Printable(socketPath()));
                 return false;
             }
             socket.write(InstanceCommand::encode(arguments));

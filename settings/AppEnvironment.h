@@ -16,7 +16,8 @@ class AppEnvironment {
 public:
     // `quit`: the program's own way of ending (it stops what must be stopped first);
     // QCoreApplication::quit() when none is given.
-    AppEnvironment(DesktopColorScheme& desktop, RelaunchCommand& relaunchCommand, std::function<void()> quit = {});
+    AppEnvironment(DesktopColorScheme& desktop, RelaunchCommand& relaunchCommand,
+                   std::function<void()> quit = {});
     ~AppEnvironment();
     AppEnvironment(const AppEnvironment&) = delete;
     AppEnvironment& operator=(const AppEnvironment&) = delete;

@@ -33,7 +33,8 @@ void GlossaryStore::load()
     if (!file.open(QIODevice::ReadOnly)) {
         // Out of reach is not broken: the pairs may all be in it, so it is kept aside, not replaced.
         m_fileNeedsSettingAside = true;
-        qCCritical(Log::app(), "glossary: cannot read %s (%s); starting empty, the file is set aside at the first change",
+        qCCritical(Log::app(),
+                   "glossary: cannot read %s (%s); starting empty, the file is set aside at the first change",
                    qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
         return;
     }

@@ -179,7 +179,8 @@ void UserDefaults::load()
         // Out of reach (permissions): the user's values may all be in it, so it is kept aside at
         // the first change rather than written over, and left alone until then.
         m_setAsideBeforeSaving = true;
-        qCCritical(Log::app(), "preferences: cannot read %s (%s); defaults are used until the first change sets it aside",
+        qCCritical(Log::app(),
+                   "preferences: cannot read %s (%s); defaults are used until the first change sets it aside",
                    qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
         return;
     }

@@ -34,7 +34,8 @@ std::optional<QString> run(const QString& program, const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+    if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 0)
         return std::nullopt;
     return program + u' ' + arguments.join(u' ') + u'\n' + QString::fromLocal8Bit(process.readAll());
 }
@@ -84,10 +85,12 @@ TEST(PackagingTest, TheAutostartTemplateNamesTheProgramWhereItIsInstalled)
         SCOPED_TRACE(c.name);
         const QString program = c.prefix + QStringLiteral("/bin/quenza");
         EXPECT_TRUE(QFileInfo(c.root + program).isExecutable());
-        EXPECT_EQ(fileIn(c.root, c.prefix + QStringLiteral("/share/quenza/" QUENZA_APP_ID ".desktop")).toStdString(),
+        EXPECT_EQ(fileIn(c.root, c.prefix + QStringLiteral("/share/quenza/" QUENZA_APP_ID ".desktop"))
+                      .toStdString(),
                   XdgAutostartEntry::desktopEntry(program).toStdString());
-        EXPECT_EQ(fileIn(c.root, c.prefix + QStringLiteral("/share/applications/quenza.desktop")).toStdString(),
-                  sourceFile(QStringLiteral("packaging/quenza.desktop")).toStdString());
+        EXPECT_EQ(
+            fileIn(c.root, c.prefix + QStringLiteral("/share/applications/quenza.desktop")).toStdString(),
+            sourceFile(QStringLiteral("packaging/quenza.desktop")).toStdString());
     }
 }
 

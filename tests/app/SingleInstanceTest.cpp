@@ -244,7 +244,8 @@ TEST_F(SingleInstanceTest, NothingIsSentToAProgramOfAnotherUser)
     EXPECT_FALSE(sender.sendToPrimary({QStringLiteral("quenza://auth/callback?token=secret")},
                                       std::chrono::seconds(2)));
     EXPECT_EQ(listener.bytesReceived(), 0);
-    EXPECT_TRUE(log.texts().contains(QStringLiteral("实例: %1 上监听的是其他用户的程序, 不发送参数").arg(sender.socketPath())))
+    EXPECT_TRUE(log.texts().contains(
+        QStringLiteral("实例: %1 上监听的是其他用户的程序, 不发送参数").arg(sender.socketPath())))
         << qPrintable(log.texts().join(u'\n'));
 }
 
@@ -278,7 +279,8 @@ protected:
     QString temp() const { return m_root.path() + QStringLiteral("/tmp"); }
     QString sharedRuntime() const
     {
-        return temp() + QStringLiteral("/runtime-") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+        return temp() + QStringLiteral("/runtime-") +
+               QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
     }
     QString fallback() const { return m_root.path() + QStringLiteral("/cache/" QUENZA_APP_ID); }
 
@@ -321,7 +323,8 @@ TEST_F(WithoutRuntimeDirectory, OnlyAFolderOfTheUsersOwnIsTaken)
          [&](const QString& runtime) {
              const QString target = m_root.path() + QStringLiteral("/elsewhere");
              return makePrivate(target) &&
-                    ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(runtime).constData()) == 0 &&
+                    ::symlink(QFile::encodeName(target).constData(),
+                              QFile::encodeName(runtime).constData()) == 0 &&
                     giveTo(runtime, *user);
          },
          false},
@@ -391,7 +394,8 @@ protected:
         for (const char* folder : {"home", "config", "data", "cache"})
             QDir().mkpath(m_root.path() + u'/' + QLatin1String(folder));
         QDir().mkdir(runtime());
-        QFile::setPermissions(runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtime(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         environment.insert(QStringLiteral("HOME"), m_root.path() + QStringLiteral("/home"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.path() + QStringLiteral("/config"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_root.path() + QStringLiteral("/data"));
@@ -401,8 +405,10 @@ protected:
         environment.insert(QStringLiteral("QUENZA_LOG_TO_TERMINAL"), QStringLiteral("1"));
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral(QUENZA_APP_ID ".*.debug=true"));
         // Nothing reaches the network.
-        environment.insert(QStringLiteral("QUENZA_TEST_CLOUD_BASE_URL"), QStringLiteral("http://127.0.0.1:9"));
-        environment.insert(QStringLiteral("QUENZA_TEST_UPDATE_FEED_URL"), QStringLiteral("http://127.0.0.1:9/appcast.xml"));
+        environment.insert(QStringLiteral("QUENZA_TEST_CLOUD_BASE_URL"),
+                           QStringLiteral("http://127.0.0.1:9"));
+        environment.insert(QStringLiteral("QUENZA_TEST_UPDATE_FEED_URL"),
+                           QStringLiteral("http://127.0.0.1:9/appcast.xml"));
         environment.remove(QString::fromLatin1(RelaunchCommand::relaunchedVariable));
         if (relaunched)
             environment.insert(QString::fromLatin1(RelaunchCommand::relaunchedVariable), QStringLiteral("1"));
@@ -459,7 +465,8 @@ TEST_F(ProgramStarts, ARestartWaitsForTheEndingInstanceAnOrdinaryStartHandsOverA
     ASSERT_TRUE(waitUntilRunning(ending));
 
     QProcess& restarted = start({}, true);
-    EXPECT_FALSE(restarted.waitForFinished(1500)) << "it neither handed over nor gave up while the old one runs";
+    EXPECT_FALSE(restarted.waitForFinished(1500))
+        << "it neither handed over nor gave up while the old one runs";
     ASSERT_TRUE(endNormally(ending));
     ASSERT_TRUE(waitUntilRunning(restarted)) << "the restart became the running instance";
 
