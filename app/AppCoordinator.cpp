@@ -54,7 +54,8 @@ AppCoordinator::AppCoordinator(AppPlatform& platform, UserDefaults& defaults, QN
     m_usageStore = std::make_unique<UsageStore>(m_defaults);
     m_speech = std::make_unique<SpeechService>(
         std::make_unique<LazySpeechEngine>([&platform] { return platform.makeSpeechEngine(); }));
-    m_environment = std::make_unique<AppEnvironment>(m_platform.colorScheme(), m_platform.relaunchCommand());
+    m_environment = std::make_unique<AppEnvironment>(m_platform.colorScheme(), m_platform.relaunchCommand(),
+                                                     [this] { emit quitRequested(); });
     m_loginItems = std::make_unique<LoginItemManager>(m_platform.launchAtLogin());
     m_gentleReminders = std::make_unique<UpdateGentleReminders>();
     m_versionHistoryWindow = std::make_unique<VersionHistoryWindowController>(m_network, m_options.updateFeedURL);

@@ -107,6 +107,10 @@ public:
     LoginWindowController& loginWindow();
     UpdateChecker& updaterController();
 
+signals:
+    // The restart after a change of interface language: the program ends as its quit item ends it.
+    void quitRequested();
+
 private:
     void installSessionHooks();
 

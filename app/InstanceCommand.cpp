@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cstring>
+
 namespace quenza {
 
 std::optional<InstanceCommand> InstanceCommand::fromArguments(const QStringList& arguments)
@@ -24,6 +26,15 @@ std::optional<InstanceCommand> InstanceCommand::fromArguments(const QStringList&
     if (url.isValid() && url.scheme() == u"quenza" && argument.size() <= maxMessageBytes)
         return InstanceCommand{Kind::callbackURL, url};
     return std::nullopt;
+}
+
+void InstanceCommand::hideURLs(int argc, char* argv[])
+{
+    for (int index = 1; index < argc; ++index) {
+        char* argument = argv[index];
+        if (qstrnicmp(argument, "quenza:", 7) == 0)
+            std::memset(argument, 0, std::strlen(argument));
+    }
 }
 
 QByteArray InstanceCommand::encode(const QStringList& arguments)

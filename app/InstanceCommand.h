@@ -20,6 +20,10 @@ struct InstanceCommand {
     // The command line's arguments after the program name: none, one of the .desktop file's
     // actions, or one `quenza:` URL. Anything else is none.
     static std::optional<InstanceCommand> fromArguments(const QStringList& arguments);
+    // Blanks every `quenza:` argument where the process keeps its command line, so that other
+    // users no longer see its sign-in token in ps or /proc/<pid>/cmdline. Call once they are read.
+    static void hideURLs(int argc, char* argv[]);
+
     static QByteArray encode(const QStringList& arguments);
     // None for a malformed or over-long message.
     static std::optional<QStringList> decode(const QByteArray& message);

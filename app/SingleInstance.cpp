@@ -3,6 +3,7 @@
 #include "app/InstanceCommand.h"
 #include "system/Log.h"
 #include "system/linux/PeerCredentials.h"
+#include "system/linux/PrivateFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,10 +17,21 @@ namespace quenza {
 
 namespace {
 
-QString runtimeFolder()
+// Another local user may have made "<temp>/runtime-<user>" first, to catch this user's socket:
+// only a folder of the user's own is taken, else one in the user's home.
+QString privateFolder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (PrivateFolder::ensure(runtime))
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString fallback = cache + QStringLiteral("/" QUENZA_APP_ID);
+    if (!cache.isEmpty() && QDir().mkpath(cache) && PrivateFolder::ensure(fallback)) {
+        qCWarning(Log::app(), "实例目录 %s 不属于本用户或权限不是 0700, 改用 %s", qUtf8Printable(runtime),
+                  qUtf8Printable(fallback));
+        return fallback;
+    }
+    return {};
 }
 
 // A peer that never finishes its message does not keep a socket open for long.
@@ -28,10 +40,15 @@ constexpr std::chrono::milliseconds readTimeout{2000};
 } // namespace
 
 SingleInstance::SingleInstance(QString folder, QObject* parent)
-    : QObject(parent), m_folder(folder.isEmpty() ? runtimeFolder() : std::move(folder)),
-      m_lock(m_folder + QStringLiteral("/" QUENZA_APP_ID ".lock"))
+    : QObject(parent), m_folder(folder.isEmpty() ? privateFolder() : std::move(folder))
 {
-    m_lock.setStaleLockTime(0); // held for as long as the process lives; a dead holder's pid frees it
+    if (!PrivateFolder::ensure(m_folder)) {
+        qCCritical(Log::app(), "实例: 没有只属于本用户 (权限 0700) 的目录可放锁和套接字, 不启动: %s",
+                   qUtf8Printable(m_folder));
+        return;
+    }
+    m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/" QUENZA_APP_ID ".lock"));
+    m_lock->setStaleLockTime(0); // held for as long as the process lives; a dead holder's pid frees it
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -41,9 +58,9 @@ QString SingleInstance::socketPath() const
     return m_folder + QStringLiteral("/" QUENZA_APP_ID ".socket");
 }
 
-bool SingleInstance::becomePrimary()
+bool SingleInstance::becomePrimary(std::chrono::milliseconds wait)
 {
-    if (!m_lock.tryLock(0))
+    if (!m_lock || !m_lock->tryLock(int(wait.count())))
         return false;
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -97,6 +114,8 @@ void SingleInstance::accept()
 
 bool SingleInstance::sendToPrimary(const QStringList& arguments, std::chrono::milliseconds timeout)
 {
+    if (!m_lock)
+        return false;
     QElapsedTimer elapsed;
     elapsed.start();
     // The running instance may hold the lock a moment before it listens.
@@ -104,6 +123,12 @@ bool SingleInstance::sendToPrimary(const QStringList& arguments, std::chrono::mi
         QLocalSocket socket;
         socket.connectToServer(socketPath());
         if (socket.waitForConnected(int(timeout.count()))) {
+            // The arguments may hold a sign-in token: they go to this user's own program only.
+            if (!PeerCredentials::isSameUser(socket.socketDescriptor())) {
+                qCCritical(Log::app(), "实例: %s 上监听的是其他用户的程序, 不发送参数",
+                           qUtf8Printable(socketPath()));
+                return false;
+            }
             socket.write(InstanceCommand::encode(arguments));
             if (!socket.waitForBytesWritten(int(timeout.count())))
                 return false;

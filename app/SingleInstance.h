@@ -12,19 +12,26 @@ class QLocalSocket;
 
 namespace quenza {
 
-// One running program per user: a lock file and a user-only local socket in the runtime folder.
-// A later start hands its arguments to the running one over the socket and ends.
+// One running program per user: a lock file and a user-only local socket in a folder of the
+// user's own. A later start hands its arguments to the running one over the socket and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // `folder`: the user's runtime folder (XDG_RUNTIME_DIR) unless a test gives one.
+    // `folder`: the user's runtime folder unless a test gives one. Without XDG_RUNTIME_DIR it is
+    // "<temp>/runtime-<user>", or "<cache home>/<application id>" when that one is someone else's.
+    // A folder that is not the user's own with mode 0700 is never used (see isUsable()).
     explicit SingleInstance(QString folder = {}, QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    // Whether a private folder was found; when not, this start can neither lead nor hand over.
+    bool isUsable() const { return m_lock != nullptr; }
+
     // Takes the lock and listens; false when another instance holds it (or the folder is unusable).
-    bool becomePrimary();
-    // Sends the arguments to the running instance; false when none answered in time.
+    // `wait` lets a holder that is about to end release it first.
+    bool becomePrimary(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+    // Sends the arguments to the running instance; false when none answered in time or the one
+    // listening runs as another user.
     bool sendToPrimary(const QStringList& arguments, std::chrono::milliseconds timeout);
 
     QString socketPath() const;
@@ -38,7 +45,7 @@ private:
     void read(QLocalSocket* socket);
 
     QString m_folder;
-    QLockFile m_lock;
+    std::unique_ptr<QLockFile> m_lock; // none without a private folder
     std::unique_ptr<QLocalServer> m_server;
 };
 

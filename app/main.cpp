@@ -1,4 +1,5 @@
 #include "app/AppCoordinator.h"
+#include "app/InstanceCommand.h"
 #include "app/LinuxAppPlatform.h"
 #include "app/QuenzaApp.h"
 #include "app/SingleInstance.h"
@@ -9,6 +10,7 @@
 #include "settings/Preferences.h"
 #include "settings/UserDefaults.h"
 #include "system/Log.h"
+#include "system/RelaunchCommand.h"
 #include "system/linux/JournalLogWriter.h"
 #include "system/linux/TerminationRequests.h"
 
@@ -43,8 +45,12 @@ int main(int argc, char* argv[])
                                    : std::make_unique<JournalLogWriter>());
 
     const QStringList arguments = application.arguments().mid(1);
+    InstanceCommand::hideURLs(argc, argv);
+    // A restart finds the old instance still ending; what it starts itself is an ordinary start.
+    const bool relaunched = qEnvironmentVariableIsSet(RelaunchCommand::relaunchedVariable);
+    qunsetenv(RelaunchCommand::relaunchedVariable);
     SingleInstance instance;
-    if (!instance.becomePrimary())
+    if (!instance.becomePrimary(relaunched ? std::chrono::seconds(5) : std::chrono::seconds(0)))
         return instance.sendToPrimary(arguments, std::chrono::seconds(3)) ? 0 : 1;
 
     UserDefaults defaults(UserDefaults::standardFilePath());
@@ -68,6 +74,7 @@ int main(int argc, char* argv[])
         QApplication::quit();
     };
     QObject::connect(&app, &QuenzaApp::quitRequested, &application, quit);
+    QObject::connect(&coordinator, &AppCoordinator::quitRequested, &application, quit);
     TerminationRequests::install(&application, quit);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &app, &QuenzaApp::handleArguments);
 

@@ -23,8 +23,10 @@ void setPalette(bool dark)
 
 } // namespace
 
-AppEnvironment::AppEnvironment(DesktopColorScheme& desktop, RelaunchCommand& relaunchCommand)
-    : m_desktop(desktop), m_relaunchCommand(relaunchCommand)
+AppEnvironment::AppEnvironment(DesktopColorScheme& desktop, RelaunchCommand& relaunchCommand,
+                               std::function<void()> quit)
+    : m_desktop(desktop), m_relaunchCommand(relaunchCommand),
+      m_quit(quit ? std::move(quit) : std::function<void()>([] { QCoreApplication::quit(); }))
 {
 }
 
@@ -92,7 +94,7 @@ void AppEnvironment::relaunch()
 bool AppEnvironment::relaunch(const QString& programPath)
 {
     const bool started = m_relaunchCommand.startLater(programPath);
-    QCoreApplication::quit();
+    m_quit();
     return started;
 }
 

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <functional>
+
 namespace quenza {
 
 class DesktopColorScheme;
@@ -12,7 +14,10 @@ class RelaunchCommand;
 // Application-wide appearance and the restart after a change of interface language.
 class AppEnvironment {
 public:
-    AppEnvironment(DesktopColorScheme& desktop, RelaunchCommand& relaunchCommand);
+    // `quit`: the program's own way of ending (it stops what must be stopped first);
+    // QCoreApplication::quit() when none is given.
+    AppEnvironment(DesktopColorScheme& desktop, RelaunchCommand& relaunchCommand,
+                   std::function<void()> quit = {});
     ~AppEnvironment();
     AppEnvironment(const AppEnvironment&) = delete;
     AppEnvironment& operator=(const AppEnvironment&) = delete;
@@ -24,8 +29,8 @@ public:
     static QPalette lightPalette();
     static QPalette darkPalette();
 
-    // Starts this program again 0.4 s from now, detached, and asks the application to quit, even
-    // when the new instance could not be started.
+    // Starts this program again 0.4 s from now, detached, and quits, even when the new instance
+    // could not be started.
     void relaunch();
     // The same for another program; returns whether the delayed start was handed to the desktop.
     bool relaunch(const QString& programPath);
@@ -33,6 +38,7 @@ public:
 private:
     DesktopColorScheme& m_desktop;
     RelaunchCommand& m_relaunchCommand;
+    std::function<void()> m_quit;
     QMetaObject::Connection m_following;
 };
 

@@ -31,9 +31,10 @@ void GlossaryStore::load()
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        // Out of reach is not broken: the pairs may all be in it, so it is never replaced.
-        m_fileIsOutOfReach = true;
-        qCCritical(Log::app(), "glossary: cannot read %s (%s); starting empty and not saving changes",
+        // Out of reach is not broken: the pairs may all be in it, so it is kept aside, not replaced.
+        m_fileNeedsSettingAside = true;
+        qCCritical(Log::app(),
+                   "glossary: cannot read %s (%s); starting empty, the file is set aside at the first change",
                    qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
         return;
     }
@@ -92,8 +93,6 @@ void GlossaryStore::removeGlossaryTerm(QUuid id)
 
 void GlossaryStore::persist()
 {
-    if (m_fileIsOutOfReach)
-        return;
     if (m_fileNeedsSettingAside) {
         // Save nothing over a file that may still hold the user's pairs.
         if (QFile::exists(m_filePath) && !SafeFile::moveAside(m_filePath))

@@ -11,8 +11,8 @@
 namespace quenza {
 
 // The user's Chinese–Japanese term pairs, kept in memory and saved to a JSON file at every
-// change. A file that could not be decoded is moved aside before the first save, so a hand edit
-// with a typo is never lost; a file that could not be opened is left alone and never written.
+// change. A file that could not be decoded or opened is moved aside before the first save, so a
+// hand edit with a typo or a file out of reach is never lost.
 class GlossaryStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<GlossaryTerm> terms READ terms WRITE setTerms NOTIFY termsChanged)
@@ -47,7 +47,6 @@ private:
     QList<GlossaryTerm> m_terms;
     QString m_filePath;
     bool m_fileNeedsSettingAside = false;
-    bool m_fileIsOutOfReach = false;
 };
 
 } // namespace quenza

@@ -176,9 +176,11 @@ void UserDefaults::load()
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        // Not broken, only out of reach (permissions): the user's values may all be in it.
-        m_writable = false;
-        qCCritical(Log::app(), "preferences: cannot read %s (%s); defaults are used and changes are not saved",
+        // Out of reach (permissions): the user's values may all be in it, so it is kept aside at
+        // the first change rather than written over, and left alone until then.
+        m_setAsideBeforeSaving = true;
+        qCCritical(Log::app(),
+                   "preferences: cannot read %s (%s); defaults are used until the first change sets it aside",
                    qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
         return;
     }
@@ -190,22 +192,33 @@ void UserDefaults::load()
         return;
     }
     // Never overwrite what could not be parsed: keep it aside, or stop writing when that fails.
+    if (!setAside())
+        m_writable = false;
+}
+
+bool UserDefaults::setAside()
+{
     m_setAsidePath = SafeFile::moveAside(m_filePath);
     if (m_setAsidePath) {
         qCCritical(Log::app(), "preferences: unreadable file moved aside to %s",
                    qUtf8Printable(*m_setAsidePath));
-    } else {
-        m_writable = false;
-        qCCritical(Log::app(),
-                   "preferences: unreadable file %s could not be moved aside; changes are not saved",
-                   qUtf8Printable(m_filePath));
+        return true;
     }
+    qCCritical(Log::app(), "preferences: unreadable file %s could not be moved aside; changes are not saved",
+               qUtf8Printable(m_filePath));
+    return false;
 }
 
-void UserDefaults::save() const
+void UserDefaults::save()
 {
     if (!m_writable)
         return;
+    if (m_setAsideBeforeSaving) {
+        // Gone meanwhile: nothing is left to keep.
+        if (QFile::exists(m_filePath) && !setAside())
+            return;
+        m_setAsideBeforeSaving = false;
+    }
     const auto written =
         SafeFile::writeAtomically(m_filePath, QJsonDocument(m_entries).toJson(QJsonDocument::Indented),
                                   SafeFile::Access::ownerOnly);

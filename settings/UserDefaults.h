@@ -20,14 +20,15 @@ public:
     using Value = std::variant<bool, double, qint64, QString, QStringList, QDateTime>;
 
     // Loads the file; a file that cannot be parsed is moved aside and the store starts empty. A
-    // file that cannot be opened is left where it is: the store starts empty and saves nothing.
+    // file that cannot be opened starts the store empty too and is moved aside at the first change,
+    // so its bytes are kept and the change is saved.
     explicit UserDefaults(QString filePath);
 
     // "<XDG config folder>/quenza/preferences.json".
     static QString standardFilePath();
 
     const QString& filePath() const { return m_filePath; }
-    // Where an unparsable file was moved at load.
+    // Where an unparsable or unopenable file was moved (at load or at the first change).
     const std::optional<QString>& setAsidePath() const { return m_setAsidePath; }
 
     std::optional<Value> value(const QString& key) const;
@@ -51,12 +52,15 @@ public:
 
 private:
     void load();
-    void save() const;
+    void save();
+    // Moves the file aside; false (logged) when it stays in place.
+    bool setAside();
 
     QString m_filePath;
     QJsonObject m_entries; // key -> {"<kind>": value}; entries of unknown kinds are kept as found
     std::optional<QString> m_setAsidePath;
     bool m_writable = true;
+    bool m_setAsideBeforeSaving = false;
 };
 
 } // namespace quenza

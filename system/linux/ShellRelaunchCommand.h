@@ -4,7 +4,7 @@
 
 namespace quenza {
 
-// A detached `/bin/sh -c 'sleep 0.4; exec "$0"' <program>`.
+// A detached `/bin/sh -c 'sleep 0.4; exec "$0"' <program>`, with the relaunch mark set.
 class ShellRelaunchCommand : public RelaunchCommand {
 public:
     bool startLater(const QString& programPath) override;

@@ -9,4 +9,8 @@ quenza_add_test(test_app_menu
 quenza_add_test(test_app_instance
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SingleInstanceTest.cpp
   LIBS quenza_app quenza_test_support
-  GUI)
+  GUI
+  TIMEOUT 120)
+# Some cases start the real program.
+target_compile_definitions(test_app_instance PRIVATE QUENZA_PROGRAM_PATH="$<TARGET_FILE:quenza>")
+add_dependencies(test_app_instance quenza)

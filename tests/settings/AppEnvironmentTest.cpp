@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -106,7 +107,7 @@ TEST(AppEnvironment, RelaunchStartsTheProgramLaterAndQuits)
     {
         QFile script(program);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
+        script.write("#!/bin/sh\necho \"$QUENZA_RELAUNCHED\" >\"$(dirname \"$0\")/started\"\n");
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     test::FakeDesktopColorScheme desktop;
@@ -118,7 +119,10 @@ TEST(AppEnvironment, RelaunchStartsTheProgramLaterAndQuits)
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the application was asked to quit";
     EXPECT_TRUE(started);
     EXPECT_FALSE(QFile::exists(marker)) << "the new instance waits";
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker) && QFileInfo(marker).size() > 0, 5000);
+    QFile markerFile(marker);
+    ASSERT_TRUE(markerFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(markerFile.readAll(), "1\n") << "the new instance knows it is a restart";
     EXPECT_FALSE(QFile::exists(QStringLiteral("pwned")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/pwned")));
 }
@@ -140,6 +144,19 @@ TEST(AppEnvironment, AFailedRelaunchStillQuits)
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(relaunchCommand.started,
               (QStringList{QStringLiteral("/nowhere/quenza"), QCoreApplication::applicationFilePath()}));
+}
+
+TEST(AppEnvironment, RelaunchEndsTheProgramThroughItsQuitPath)
+{
+    test::FakeDesktopColorScheme desktop;
+    test::FakeRelaunchCommand relaunchCommand;
+    int quits = 0;
+    AppEnvironment environment(desktop, relaunchCommand, [&quits] { ++quits; });
+    QTimer::singleShot(0, [&] { environment.relaunch(); });
+    QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QCoreApplication::exec(), 7) << "the application is not quit behind the quit path's back";
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(relaunchCommand.started, QStringList{QCoreApplication::applicationFilePath()});
 }
 
 class LoginItemManagerTest : public ::testing::Test {

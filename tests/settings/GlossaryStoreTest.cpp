@@ -152,7 +152,7 @@ TEST_F(GlossaryStoreTest, AFailedWriteKeepsTheEditsForTheNextSave)
 
 } // namespace
 
-TEST_F(GlossaryStoreTest, AFileThatCannotBeOpenedIsLeftInPlaceAndNeverWrittenOver)
+TEST_F(GlossaryStoreTest, AFileThatCannotBeOpenedIsKeptAsideAtTheFirstChange)
 {
     const QByteArray stored = R"([{"id": "8D3F5A52-4C1B-4E2A-9F33-2E8B0C0D7A11", "ja": "猫", "zh": "猫"}])";
     writeAll(path(), stored);
@@ -165,14 +165,17 @@ TEST_F(GlossaryStoreTest, AFileThatCannotBeOpenedIsLeftInPlaceAndNeverWrittenOve
         LogCapture log;
         GlossaryStore store(path());
         EXPECT_TRUE(store.terms().isEmpty());
+        EXPECT_TRUE(setAsideFiles(path()).isEmpty()) << "loading alone changes nothing on disk";
         store.add();
-        EXPECT_EQ(store.terms().size(), 1) << "the session goes on in memory";
+        store.add();
         ASSERT_EQ(log.texts().size(), 1);
         EXPECT_TRUE(log.texts().first().startsWith(QStringLiteral("glossary: cannot read ")));
+        EXPECT_EQ(setAsideFiles(path()).size(), 1) << "only the first change moves the file";
+        EXPECT_EQ(GlossaryStore(path()).terms().size(), 2) << "the new file is readable by its owner";
     }
-    EXPECT_TRUE(setAsideFiles(path()).isEmpty());
-    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    EXPECT_EQ(readAll(path()), stored);
+    const QStringList aside = setAsideFiles(path());
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readAll(QFileInfo(path()).dir().filePath(aside.first())), stored);
 }
 
 TEST_F(GlossaryStoreTest, AFullDiskKeepsTheOldFileAndTheFileIsTheOwnersOnly)

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -240,12 +241,13 @@ TEST_F(UserDefaultsTest, TheFileIsReadableByItsOwnerOnly)
     EXPECT_EQ(modeBits(path()), 0600u);
 }
 
-TEST_F(UserDefaultsTest, AFileThatCannotBeOpenedIsLeftInPlaceAndNeverWrittenOver)
+TEST_F(UserDefaultsTest, AFileThatCannotBeOpenedIsKeptAsideAtTheFirstChange)
 {
     const QByteArray stored = R"({"saveHistory": {"bool": false}})";
     QDir().mkpath(QFileInfo(path()).path());
     writeAll(path(), stored);
     ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0), 0);
+    std::optional<QString> aside;
     {
         // Root reads any file; without its override capabilities it is refused like anyone else.
         const quenza::test::ScopedPermissionChecks checks;
@@ -257,14 +259,23 @@ TEST_F(UserDefaultsTest, AFileThatCannotBeOpenedIsLeftInPlaceAndNeverWrittenOver
         UserDefaults defaults(path());
         EXPECT_FALSE(defaults.contains(QStringLiteral("saveHistory")));
         EXPECT_FALSE(defaults.setAsidePath().has_value());
-        defaults.set(QStringLiteral("saveHistory"), true);
+        EXPECT_EQ(filesBeside(path()), QStringList{QStringLiteral("preferences.json")})
+            << "loading alone changes nothing on disk";
         ASSERT_EQ(log.texts().size(), 1);
         EXPECT_TRUE(log.texts().first().startsWith(QStringLiteral("preferences: cannot read ") + path()))
             << qPrintable(log.texts().first());
+
+        defaults.set(QStringLiteral("saveHistory"), true);
+        defaults.set(QStringLiteral("autoSpeak"), true);
+        aside = defaults.setAsidePath();
+        ASSERT_TRUE(aside.has_value());
+        EXPECT_TRUE(QFileInfo(*aside).fileName().startsWith(QStringLiteral("preferences.json.broken-")));
+        EXPECT_EQ(filesBeside(path()).size(), 2) << "only the first change moves the file";
+        EXPECT_EQ(UserDefaults(path()).storedBool(QStringLiteral("saveHistory")), true)
+            << "the new file is readable by its owner";
     }
-    EXPECT_EQ(filesBeside(path()), QStringList{QStringLiteral("preferences.json")});
-    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0600), 0);
-    EXPECT_EQ(readAll(path()), stored);
+    EXPECT_EQ(readAll(*aside), stored);
+    EXPECT_EQ(modeBits(path()), 0600u);
 }
 
 TEST_F(UserDefaultsTest, AFullDiskKeepsTheOldFile)
