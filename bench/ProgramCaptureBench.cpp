@@ -1,7 +1,9 @@
-// Capture time on the direct-read road in the programs people use, beyond the capture's first
-// wait (the time after its first accessibility question). Needs the desktop test session and
-// the programs of scripts/install-deps.
+// Capture time in the programs people use: beyond the capture's first wait (the time after its
+// first accessibility question), and from a press of Control-Alt-Q to the captured text. Needs
+// the desktop test session and the programs of scripts/install-deps.
 #include "system/AccessibilityPort.h"
+#include "system/CarbonHotKey.h"
+#include "system/HotKeyGrabber.h"
 #include "system/SelectionService.h"
 #include "system/linux/DesktopAccessibilityPermission.h"
 #include "system/linux/LinuxDesktop.h"
@@ -18,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace quenza {
 namespace {
@@ -61,6 +64,41 @@ private:
 bool keys(const QStringList& arguments)
 {
     return test::xdotoolOutput(arguments).has_value();
+}
+
+// The mean time from pressing Control-Alt-Q, as a user does, to the end of the capture it
+// starts; zero when a capture misses the selection.
+double fromKeyPress(LinuxDesktop& desktop, const DesktopPorts& ports, const QString& expected)
+{
+    constexpr int presses = 10;
+    CarbonHotKey hotKey{desktop.hotKeys()};
+    if (!hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier))
+        return 0;
+    std::optional<Selection> result;
+    double ended = 0;
+    hotKey.setOnTrigger([&] {
+        if (!result) {
+            result = SelectionService::capture(ports);
+            ended = seconds();
+        }
+    });
+    double total = 0;
+    for (int i = 0; i < presses; ++i) {
+        result.reset();
+        QProcess presser;
+        const double pressed = seconds();
+        presser.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q"), QStringLiteral("sleep"),
+                       QStringLiteral("0.08"), QStringLiteral("keyup"), QStringLiteral("q"),
+                       QStringLiteral("alt"), QStringLiteral("ctrl")});
+        (void)QTest::qWaitFor([&] { return result.has_value(); }, 8000);
+        presser.waitForFinished(5000);
+        if (!result || result->text != expected)
+            return 0;
+        total += ended - pressed;
+        QTest::qWait(300);
+    }
+    return total / presses * 1000.0;
 }
 
 // Starts the program, selects `expected` in it, then measures captures of it.
@@ -110,6 +148,7 @@ void measure(benchmark::State& state, const char* program, const std::function<b
         state.SetIterationTime(ended - started);
     }
     state.counters["beyond_first_wait_ms"] = captures ? beyond / captures * 1000.0 : 0;
+    state.counters["from_key_press_ms"] = fromKeyPress(desktop, ports, expected);
 }
 
 const QString page = QStringLiteral(QUENZA_TEST_PAGE);
@@ -165,11 +204,42 @@ void BM_CaptureWriterParagraph(benchmark::State& state)
         QStringLiteral("world"));
 }
 
+void BM_CaptureAbiWordPrimary(benchmark::State& state)
+{
+    measure(
+        state, "abiword",
+        [](DesktopProgram& p) {
+            const QString file = p.profile() + QStringLiteral("/letter.txt");
+            QFile letter(file);
+            return letter.open(QIODevice::WriteOnly) && letter.write("Hello quenza world\n") > 0 &&
+                   (letter.close(), ProgramLaunchers::startAbiWord(p, file)) && (QTest::qWait(1000), true);
+        },
+        {QStringLiteral("key"), QStringLiteral("ctrl+Home"), QStringLiteral("End"),
+         QStringLiteral("ctrl+shift+Left")},
+        QStringLiteral("world"));
+}
+
+void BM_CaptureEmacsPrimary(benchmark::State& state)
+{
+    measure(
+        state, "emacs",
+        [](DesktopProgram& p) {
+            const QString file = p.profile() + QStringLiteral("/notes.txt");
+            QFile notes(file);
+            return notes.open(QIODevice::WriteOnly) && notes.write("Hello quenza world") > 0 &&
+                   (notes.close(), ProgramLaunchers::startEmacs(p, file)) && (QTest::qWait(800), true);
+        },
+        {QStringLiteral("key"), QStringLiteral("ctrl+End"), QStringLiteral("ctrl+shift+Left")},
+        QStringLiteral("world"));
+}
+
 BENCHMARK(BM_CaptureGtk3Entry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureGtk4Editor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureChromiumField)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureFirefoxParagraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureWriterParagraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaptureAbiWordPrimary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaptureEmacsPrimary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace quenza

@@ -251,15 +251,23 @@ bool isBlank(const QString& text)
 }
 
 // Highlighted text in a program without accessibility text (a terminal, most often) is on the
-// primary selection: reading it sends no key and leaves nothing to restore. Where the program
-// has accessibility text it is not taken, since fetching it there can clear the selection.
+// primary selection: reading it sends no key. Where the program has accessibility text it is
+// not taken, since fetching it there can clear the selection. Some programs take the clipboard
+// whenever their primary selection is read and then serve it empty, so the user's clipboard is
+// put back when the read changed it.
 std::optional<QString> primarySelection(const DesktopPorts& ports, const Element& element)
 {
     if (!ports.primary || (element && element->numberOfCharacters()))
         return std::nullopt;
     if (!ports.focus.rememberedApplicationOwnsPrimary())
         return std::nullopt;
-    return ports.primary->text();
+    const ClipboardContents backup = ports.clipboard.backup();
+    const std::uint64_t count = ports.clipboard.changeCount();
+    std::optional<QString> text = ports.primary->text();
+    ports.pump.runOnce(0); // the owner's change notice follows the read
+    if (ports.clipboard.changeCount() != count)
+        ports.clipboard.restore(backup);
+    return text;
 }
 
 } // namespace

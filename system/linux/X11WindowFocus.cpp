@@ -31,8 +31,11 @@ WindowFocus::Terminal terminalOfClass(const QByteArray& name)
                                         "terminology",   "cool-retro-term", "kgx",
                                         "ptyxis",        "termite",         "contour",
                                         "ghostty"};
+    // Editors whose Control+C is a prefix key and whose Control+V scrolls: PRIMARY and
+    // Shift+Insert serve them as they serve the classic terminals.
+    static const QByteArrayList ownKeys{"emacs"};
     const QByteArray lower = name.toLower();
-    if (classic.contains(lower))
+    if (classic.contains(lower) || ownKeys.contains(lower))
         return WindowFocus::Terminal::CopiesBySelecting;
     if (copying.contains(lower))
         return WindowFocus::Terminal::CopiesWithControlShiftC;

@@ -2,6 +2,8 @@
 
 #include "system/Clipboard.h"
 
+#include <functional>
+
 namespace quenza::test {
 
 // An in-memory clipboard that counts its changes and lets a test play the other application.
@@ -11,9 +13,13 @@ struct FakeClipboard final : Clipboard {
     std::uint64_t reads = 0;
     bool ownsWrite = false;
     int restores = 0;
+    // Plays an owner that acts when its text is fetched.
+    std::function<void()> onTextRead;
 
     std::optional<QString> text() const override
     {
+        if (onTextRead)
+            onTextRead();
         for (const auto& [mime, data] : contents.formats()) {
             if (mime == QLatin1String("text/plain"))
                 return QString::fromUtf8(data);

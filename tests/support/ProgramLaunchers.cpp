@@ -77,16 +77,43 @@ bool startFirefox(DesktopProgram& browser, const QString& page)
                          QStringLiteral("firefox"), DesktopProgram::WindowOwner::StartedProcess, 90000);
 }
 
+namespace {
+
+bool startOffice(DesktopProgram& office, const QString& module, const QString& windowClass)
+{
+    office.environment().insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("gtk3"));
+    // soffice is a launcher script: the window belongs to the program it starts.
+    return office.start(
+        QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(office.profile()).toString(),
+         QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"), module},
+        windowClass, DesktopProgram::WindowOwner::AnyProcess, 90000);
+}
+
+} // namespace
+
 bool startWriter(DesktopProgram& writer)
 {
-    writer.environment().insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("gtk3"));
-    // soffice is a launcher script: the window belongs to the program it starts.
-    return writer.start(
-        QStringLiteral("soffice"),
-        {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(writer.profile()).toString(),
-         QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
-         QStringLiteral("--writer")},
-        QStringLiteral("libreoffice-writer"), DesktopProgram::WindowOwner::AnyProcess, 90000);
+    return startOffice(writer, QStringLiteral("--writer"), QStringLiteral("libreoffice-writer"));
+}
+
+bool startCalc(DesktopProgram& calc)
+{
+    return startOffice(calc, QStringLiteral("--calc"), QStringLiteral("libreoffice-calc"));
+}
+
+bool startAbiWord(DesktopProgram& abiword, const QString& file)
+{
+    return abiword.start(QStringLiteral("abiword"), {QStringLiteral("--geometry=800x500+150+100"), file},
+                         QStringLiteral("abiword"), DesktopProgram::WindowOwner::StartedProcess, 60000);
+}
+
+bool startEmacs(DesktopProgram& emacs, const QString& file)
+{
+    return emacs.start(QStringLiteral("emacs"),
+                       {QStringLiteral("-Q"), QStringLiteral("--geometry=80x20+150+100"),
+                        QStringLiteral("--eval=(delete-selection-mode 1)"), file},
+                       QStringLiteral("emacs"), DesktopProgram::WindowOwner::StartedProcess, 60000);
 }
 
 } // namespace quenza::test::ProgramLaunchers

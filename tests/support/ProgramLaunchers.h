@@ -19,6 +19,11 @@ bool startGtk4Editor(DesktopProgram& editor, const QString& file);
 bool startChromium(DesktopProgram& browser, const QString& page);
 bool startFirefox(DesktopProgram& browser, const QString& page);
 bool startWriter(DesktopProgram& writer);
+bool startCalc(DesktopProgram& calc);
+bool startAbiWord(DesktopProgram& abiword, const QString& file);
+// GNU Emacs under X, without the user's init file, with the selection replaced by what is
+// pasted over it as many set it up.
+bool startEmacs(DesktopProgram& emacs, const QString& file);
 
 } // namespace ProgramLaunchers
 

@@ -205,6 +205,19 @@ TEST_F(CaptureRoads, ThePrimarySelectionOfTheFocusedProgramIsReadWithoutAnyKey)
     EXPECT_EQ(primary.restores, 0);
 }
 
+TEST_F(CaptureRoads, AProgramThatWipesTheClipboardWhenItsPrimaryIsReadGetsTheUsersBack)
+{
+    clipboard.contents = imageAndText;
+    primary.copyFromElsewhere(QStringLiteral("highlighted words"));
+    keyboard.ownsPrimary = true;
+    primary.onTextRead = [&] { clipboard.copyFromElsewhere(QString()); };
+
+    EXPECT_EQ(capture().text, QStringLiteral("highlighted words"));
+    EXPECT_EQ(clipboard.contents, imageAndText);
+    EXPECT_EQ(clipboard.restores, 1);
+    EXPECT_EQ(keyboard.journal, std::vector<QString>{QStringLiteral("remember")}); // still no key
+}
+
 TEST_F(CaptureRoads, ThePrimarySelectionIsLeftAloneWhereItIsNotThePrograms)
 {
     primary.copyFromElsewhere(QStringLiteral("from another program"));

@@ -1,6 +1,6 @@
 // Capture and insertion in the programs people use, each started for real under the desktop
 // test session: GTK 3 (zenity), GTK 4 (gnome-text-editor), a terminal (xterm), Chromium,
-// Firefox and LibreOffice Writer.
+// Firefox, LibreOffice Writer and Calc, AbiWord and GNU Emacs.
 #include "system/CarbonHotKey.h"
 #include "system/HotKeyGrabber.h"
 #include "system/HotKeyMonitor.h"
@@ -284,6 +284,57 @@ TEST_F(RealPrograms, WriterParagraphAfterAWindowActivation)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("shift+End")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
+}
+
+TEST_F(RealPrograms, WordProcessorThatTakesTheClipboardWhenItsPrimaryIsRead)
+{
+    if (!installed("abiword"))
+        GTEST_SKIP() << "AbiWord is not installed (scripts/install-deps)";
+    DesktopProgram abiword;
+    const QString file = abiword.profile() + QStringLiteral("/letter.txt");
+    ASSERT_TRUE(writeFile(file, "Hello quenza world\n"));
+    ASSERT_TRUE(ProgramLaunchers::startAbiWord(abiword, file));
+    ASSERT_TRUE(abiword.focus());
+    QTest::qWait(1000);
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+Home"), QStringLiteral("End"),
+                      QStringLiteral("ctrl+shift+Left")}));
+    QTest::qWait(300);
+    // Its document offers no text: the highlight is read from PRIMARY, the panel opens at the
+    // pointer, and the clipboard it takes meanwhile is given back.
+    expectCapture(abiword, QStringLiteral("world"), std::nullopt, QStringLiteral("primary"), false);
+
+    insert(QStringLiteral("译文"));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("shift+End")}));
+    QTest::qWait(300);
+    EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
+    EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+}
+
+TEST_F(RealPrograms, EditorWhoseControlCIsAPrefixKey)
+{
+    if (!installed("emacs"))
+        GTEST_SKIP() << "GNU Emacs is not installed (scripts/install-deps)";
+    DesktopProgram emacs;
+    const QString file = emacs.profile() + QStringLiteral("/notes.txt");
+    ASSERT_TRUE(writeFile(file, "Hello quenza world"));
+    ASSERT_TRUE(ProgramLaunchers::startEmacs(emacs, file));
+    ASSERT_TRUE(emacs.focus());
+    QTest::qWait(800);
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+End"), QStringLiteral("ctrl+shift+Left")}));
+    QTest::qWait(300);
+    expectCapture(emacs, QStringLiteral("world"), std::nullopt, QStringLiteral("primary"), false);
+
+    insert(QStringLiteral("译文"));
+    // PRIMARY held by another program: no key is sent, so no C-c prefix is left waiting and the
+    // next key types as usual.
+    QGuiApplication::clipboard()->setText(QStringLiteral("another program's"), QClipboard::Selection);
+    QTest::qWait(200);
+    EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QString());
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+End"), QStringLiteral("exclam")}));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+x"), QStringLiteral("h")}));
+    QTest::qWait(300);
+    EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文!"));
+    EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
 }
 
 struct Browser {

@@ -1,0 +1,86 @@
+#include "system/linux/AtspiFocusHistory.h"
+
+#include "system/linux/AtspiElement.h"
+#include "system/linux/Responsiveness.h"
+
+namespace quenza {
+
+namespace {
+
+constexpr std::size_t historyLength = 8;
+constexpr char focusEvent[] = "object:state-changed:focused";
+
+bool stillFocused(AtspiAccessible* accessible, Responsiveness& responsiveness)
+{
+    atspi_accessible_clear_cache(accessible); // the cached states may predate the last change
+    return hasState(accessible, ATSPI_STATE_FOCUSED, responsiveness);
+}
+
+} // namespace
+
+AtspiFocusHistory::AtspiFocusHistory(HungApplications& hungApplications, guint ownPid)
+    : m_hungApplications(hungApplications), m_ownPid(ownPid)
+{
+}
+
+AtspiFocusHistory::~AtspiFocusHistory()
+{
+    if (m_listener) {
+        atspi_event_listener_deregister(m_listener, focusEvent, nullptr);
+        g_object_unref(m_listener);
+    }
+}
+
+void AtspiFocusHistory::listen()
+{
+    if (m_listener)
+        return;
+    m_listener = atspi_event_listener_new(&AtspiFocusHistory::onFocusChanged, this, nullptr);
+    atspi_event_listener_register(m_listener, focusEvent, nullptr);
+}
+
+void AtspiFocusHistory::onFocusChanged(AtspiEvent* event, void* data)
+{
+    auto* self = static_cast<AtspiFocusHistory*>(data);
+    if (event->detail1 == 1 && event->source)
+        self->note(event->source);
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+}
+
+void AtspiFocusHistory::note(AtspiAccessible* source)
+{
+    m_sinceChange.start();
+    std::erase_if(m_recent, [&](const GObjectRef<AtspiAccessible>& seen) { return seen.get() == source; });
+    m_recent.push_front(GObjectRef<AtspiAccessible>::retained(source));
+    if (m_recent.size() > historyLength)
+        m_recent.pop_back();
+    // Asking once now lets a program that lays out lazily have its frame ready by the capture.
+    Responsiveness responsiveness = Responsiveness::of(source, m_hungApplications);
+    if (responsiveness.pid == m_ownPid || responsiveness.isHung())
+        return;
+    if (GObjectRef<AtspiComponent> component{atspi_accessible_get_component_iface(source)}) {
+        g_free(guardedRect(responsiveness, [&](GError** e) {
+            return atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, e);
+        }));
+    }
+}
+
+std::shared_ptr<AccessibleElement> AtspiFocusHistory::newestStillFocused()
+{
+    for (const GObjectRef<AtspiAccessible>& candidate : m_recent) {
+        auto responsiveness =
+            std::make_shared<Responsiveness>(Responsiveness::of(candidate.get(), m_hungApplications));
+        if (responsiveness->pid != m_ownPid && stillFocused(candidate.get(), *responsiveness))
+            return std::make_shared<AtspiElement>(candidate.get(), responsiveness);
+    }
+    return nullptr;
+}
+
+std::optional<double> AtspiFocusHistory::secondsSinceChange() const
+{
+    if (!m_sinceChange.isValid())
+        return std::nullopt;
+    return static_cast<double>(m_sinceChange.nsecsElapsed()) / 1e9;
+}
+
+} // namespace quenza

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "system/AccessibilityPort.h"
+#include "system/linux/GObjectRef.h"
+
+#include <QElapsedTimer>
+
+#include <atspi/atspi.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace quenza {
+
+class HungApplications;
+
+// The elements that reported gaining the focus lately, newest first. Some programs follow a
+// focus event with one for a container that is not focused itself, so the capture takes the
+// newest that still reports its focused state. Elements of this process are never asked: this
+// thread would be the one to answer.
+class AtspiFocusHistory {
+public:
+    AtspiFocusHistory(HungApplications& hungApplications, guint ownPid);
+    ~AtspiFocusHistory();
+    AtspiFocusHistory(const AtspiFocusHistory&) = delete;
+    AtspiFocusHistory& operator=(const AtspiFocusHistory&) = delete;
+
+    // Starts following the bus's focus events.
+    void listen();
+    void note(AtspiAccessible* source);
+    std::shared_ptr<AccessibleElement> newestStillFocused();
+    std::optional<double> secondsSinceChange() const;
+
+private:
+    static void onFocusChanged(AtspiEvent* event, void* data);
+
+    HungApplications& m_hungApplications;
+    const guint m_ownPid;
+    AtspiEventListener* m_listener = nullptr;
+    std::deque<GObjectRef<AtspiAccessible>> m_recent; // newest first
+    QElapsedTimer m_sinceChange;
+};
+
+} // namespace quenza
