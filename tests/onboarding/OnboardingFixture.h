@@ -4,11 +4,11 @@
 #include "settings/AuthStore.h"
 #include "settings/KeychainStore.h"
 #include "settings/UserDefaults.h"
+#include "support/FakeAccessibilityPermission.h"
 #include "support/FakeWindowSystem.h"
 #include "support/InMemorySecretStore.h"
 #include "support/ManualDelayScheduler.h"
 #include "support/ScopedKeychainBackend.h"
-#include "system/AccessibilityPermission.h"
 #include "system/MotionPreference.h"
 #include "ui/CardWindow.h"
 
@@ -22,20 +22,6 @@
 #include <memory>
 
 namespace quenza::test {
-
-class FakeAccessibilityPermission : public AccessibilityPermission {
-public:
-    bool isTrusted() override { return trusted; }
-    bool requestTrust() override
-    {
-        calls.push_back("request");
-        return trusted;
-    }
-    void openSettings() override { calls.push_back("open"); }
-
-    bool trusted = false;
-    std::vector<std::string> calls;
-};
 
 class FakeMotionPreference : public MotionPreference {
 public:
@@ -78,6 +64,9 @@ private:
 // clock that moves only when told, for both the trust check and the Shift timing.
 class OnboardingFixture {
 public:
+    // The first-run card starts without the permission.
+    OnboardingFixture() { permission.trusted = false; }
+
     void signIn(const QString& token, const std::optional<QString>& email)
     {
         KeychainStore::write(KeychainStore::sessionTokenItem, token);
