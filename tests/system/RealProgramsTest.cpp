@@ -128,10 +128,7 @@ protected:
                     << window.height();
                 EXPECT_LE(rect.height(), maxRectHeight) << "a line, not the whole field";
             }
-            // A program that takes the clipboard late gets it back a moment after the capture.
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return clipboardOwner.clipboardDigest() == clipboardBefore; }, 1000))
-                << clipboardOwner.clipboardDigest().constData();
+            EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
         }
     }
 
