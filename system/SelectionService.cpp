@@ -7,9 +7,6 @@
 #include "system/SyntheticKeyboard.h"
 #include "system/WindowFocus.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include <cmath>
 #include <memory>
 
@@ -38,7 +35,6 @@ constexpr double clipboardPollSeconds = 0.35;
 constexpr double clipboardPollStepSeconds = 0.02;
 constexpr double maxSelectionHeight = 120;
 constexpr double maxElementHeight = 400;
-constexpr int lateClipboardTakeMs = 300;
 
 std::optional<bool> editability(const AccessibleElement& element)
 {
@@ -265,22 +261,12 @@ std::optional<QString> primarySelection(const DesktopPorts& ports, const Element
         return std::nullopt;
     if (!ports.focus.rememberedApplicationOwnsPrimary())
         return std::nullopt;
-    ClipboardContents backup = ports.clipboard.backup();
-    std::uint64_t count = ports.clipboard.changeCount();
+    const ClipboardContents backup = ports.clipboard.backup();
+    const std::uint64_t count = ports.clipboard.changeCount();
     std::optional<QString> text = ports.primary->text();
     ports.pump.runOnce(0); // the owner's change notice follows the read
-    if (ports.clipboard.changeCount() != count) {
+    if (ports.clipboard.changeCount() != count)
         ports.clipboard.restore(backup);
-        count = ports.clipboard.changeCount();
-    }
-    // A busy program takes the clipboard only after the capture is over: it is looked at once
-    // more a moment later (a text this program put there since, for a paste, stays).
-    Clipboard& clipboard = ports.clipboard;
-    QTimer::singleShot(lateClipboardTakeMs, QCoreApplication::instance(),
-                       [&clipboard, backup = std::move(backup), count] {
-                           if (clipboard.changeCount() != count && !clipboard.holdsLastWrite())
-                               clipboard.restore(backup);
-                       });
     return text;
 }
 
