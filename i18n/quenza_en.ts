@@ -454,7 +454,7 @@
             <translation>Delete</translation>
         </message>
         <message>
-            <source>没有"%1"的结果</source>
+            <source>没有“%1”的结果</source>
             <extracomment>title of the history's no-results state; %1 is the search text</extracomment>
             <translation>No Results for "%1"</translation>
         </message>

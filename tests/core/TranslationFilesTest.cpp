@@ -6,18 +6,19 @@
 
 namespace {
 
-QStringList translations(const QString& fileName)
+// The texts of the elements named `element` ("source" or "translation"), in file order.
+QStringList texts(const QString& fileName, QStringView element)
 {
     QFile file(qEnvironmentVariable("QUENZA_SOURCE_DIR") + QStringLiteral("/i18n/") + fileName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
-    QStringList texts;
+    QStringList found;
     QXmlStreamReader reader(&file);
     while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"translation")
-            texts.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == element)
+            found.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     EXPECT_FALSE(reader.hasError()) << qPrintable(reader.errorString());
-    return texts;
+    return found;
 }
 
 } // namespace
@@ -25,9 +26,18 @@ QStringList translations(const QString& fileName)
 // English quotes with the ASCII mark, not with the Chinese or typographic ones.
 TEST(TranslationFiles, EnglishTextsQuoteWithAsciiMarks)
 {
-    const QStringList texts = translations(QStringLiteral("quenza_en.ts"));
-    ASSERT_GT(texts.size(), 100);
-    for (const QString& text : texts)
+    const QStringList english = texts(QStringLiteral("quenza_en.ts"), u"translation");
+    ASSERT_GT(english.size(), 100);
+    for (const QString& text : english)
         for (const QChar mark : {u'“', u'”', u'「', u'」', u'『', u'』'})
             EXPECT_FALSE(text.contains(mark)) << qPrintable(text);
+}
+
+// A source text altered in one file no longer finds its translation there.
+TEST(TranslationFiles, EveryFileTranslatesTheSameSourceTexts)
+{
+    const QStringList english = texts(QStringLiteral("quenza_en.ts"), u"source");
+    ASSERT_GT(english.size(), 100);
+    for (const char* other : {"quenza_ja.ts", "quenza_zh_TW.ts"})
+        EXPECT_EQ(texts(QString::fromLatin1(other), u"source"), english) << other;
 }
