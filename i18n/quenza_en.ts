@@ -26,6 +26,10 @@
             <source>无法打开登录页面。</source>
             <translation>Could not open the sign-in page.</translation>
         </message>
+        <message>
+            <source>登录未能保存：系统钥匙串没有响应，请稍后重试。</source>
+            <translation>The sign-in could not be saved: the system keychain is not responding. Please try again later.</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackService</name>
@@ -454,14 +458,14 @@
             <translation>Delete</translation>
         </message>
         <message>
-            <source>没有"%1"的结果</source>
-            <extracomment>title of the history's no-results state; %1 is the search text</extracomment>
-            <translation>No Results for "%1"</translation>
-        </message>
-        <message>
             <source>请检查拼写或尝试新的搜索。</source>
             <extracomment>description of the history's no-results state</extracomment>
             <translation>Check the spelling or try a new search.</translation>
+        </message>
+        <message>
+            <source>没有"%1"的结果</source>
+            <extracomment>title of the history's no-results state; %1 is the search text</extracomment>
+            <translation>No Results for "%1"</translation>
         </message>
     </context>
     <context>
@@ -715,6 +719,14 @@
         <message>
             <source>取消</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>暂时无法确认登录状态</source>
+            <translation>Your sign-in cannot be checked right now</translation>
+        </message>
+        <message>
+            <source>系统钥匙串没有响应，读不到你的登录信息。请确认钥匙串已解锁，稍后再试。</source>
+            <translation>The system keychain is not responding, so your sign-in cannot be read. Make sure the keychain is unlocked, then try again in a moment.</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1048,10 @@
         <message>
             <source>仅在涉及日语时生效。</source>
             <translation>Applies only when Japanese is involved.</translation>
+        </message>
+        <message>
+            <source>API Key 未能保存：系统钥匙串没有响应。</source>
+            <translation>The API key could not be saved: the system keychain is not responding.</translation>
         </message>
     </context>
     <context>
