@@ -59,7 +59,8 @@ void RequestRoads::showKeychainNotice()
         notice->setWindowTitle(QStringLiteral("Quenza"));
         notice->setIcon(QMessageBox::Warning);
         notice->setText(tr("暂时无法确认登录状态"));
-        notice->setInformativeText(tr("系统钥匙串没有响应，读不到你的登录信息。请确认钥匙串已解锁，稍后再试。"));
+        notice->setInformativeText(
+            tr("系统钥匙串没有响应，读不到你的登录信息。请确认钥匙串已解锁，稍后再试。"));
         notice->setStandardButtons(QMessageBox::Ok);
         notice->setWindowFlag(Qt::WindowStaysOnTopHint);
         m_keychainNotice = notice;

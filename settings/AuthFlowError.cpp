@@ -12,7 +12,8 @@ QString AuthFlowError::errorDescription() const
     case cannotStart:
         return QCoreApplication::translate("AuthFlowError", "无法打开登录页面。", "");
     case sessionNotStored:
-        return QCoreApplication::translate("AuthFlowError", "登录未能保存：系统钥匙串没有响应，请稍后重试。", "");
+        return QCoreApplication::translate("AuthFlowError", "登录未能保存：系统钥匙串没有响应，请稍后重试。",
+                                           "");
     }
     return {};
 }

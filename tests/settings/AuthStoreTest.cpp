@@ -262,7 +262,8 @@ TEST_F(AuthStoreTest, TheSessionTokenIsKeptOnceReadAndFollowsSignInAndSignOut)
     EXPECT_EQ(store->session(), AuthStore::Session::signedIn);
 
     store->signOut();
-    EXPECT_EQ(store->session(), AuthStore::Session::signedOut) << "the user asked, whatever the keychain says";
+    EXPECT_EQ(store->session(), AuthStore::Session::signedOut)
+        << "the user asked, whatever the keychain says";
     m_secrets.failEverything = false;
     EXPECT_EQ(store->sessionToken(), std::nullopt);
 

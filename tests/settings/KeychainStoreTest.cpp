@@ -39,7 +39,8 @@ protected:
 TEST(KeychainStoreWithoutAStore, EveryCallFailsQuietlyUntilTheProgramHandsOneIn)
 {
     EXPECT_EQ(KeychainStore::lookup(kItem).error(), SecretStore::Failure::failed);
-    EXPECT_EQ(KeychainStore::write(kItem, QStringLiteral("kept nowhere")).error(), SecretStore::Failure::failed);
+    EXPECT_EQ(KeychainStore::write(kItem, QStringLiteral("kept nowhere")).error(),
+              SecretStore::Failure::failed);
     EXPECT_EQ(KeychainStore::read(kItem), std::nullopt);
     EXPECT_EQ(KeychainStore::write(kItem, std::nullopt).error(), SecretStore::Failure::failed);
     EXPECT_EQ(itemsOnTheBus(kItem), 0);

@@ -10,8 +10,8 @@
 #include <QJsonDocument>
 #include <QMetaProperty>
 #include <QSignalSpy>
-#include <QTimeZone>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -367,7 +367,8 @@ TEST_F(SettingsStoreTest, AKeyTheKeychainDidNotTakeIsShownUnsavedAndSavedByTheNe
     EXPECT_TRUE(store.byoApiKeyUnsaved()) << "still no answer";
 
     m_secrets.failEverything = false;
-    EXPECT_EQ(keychainItem(QStringLiteral("byo-api-key")), "sk-old") << "a failed write leaves the previous state";
+    EXPECT_EQ(keychainItem(QStringLiteral("byo-api-key")), "sk-old")
+        << "a failed write leaves the previous state";
     EXPECT_EQ(store.config().apiToken, QStringLiteral("sk-new"));
     EXPECT_EQ(keychainItem(QStringLiteral("byo-api-key")), "sk-new") << "saved once the keychain answers";
     EXPECT_FALSE(store.byoApiKeyUnsaved());

@@ -65,7 +65,8 @@ TEST_F(StalledKeyringTest, ASignInTheKeychainDoesNotTakeKeepsTheWindowOpenWithTh
     SignInForm* form = login.view()->form();
     stop();
     QTest::mouseClick(form->googleButton(), Qt::LeftButton);
-    EXPECT_TRUE(f().auth->handleCallbackURL(QUrl(QStringLiteral("quenza://auth?token=stalled&email=a%40b.c"))));
+    EXPECT_TRUE(
+        f().auth->handleCallbackURL(QUrl(QStringLiteral("quenza://auth?token=stalled&email=a%40b.c"))));
     EXPECT_TRUE(login.isVisible());
     EXPECT_FALSE(form->isBusy());
     EXPECT_TRUE(form->errorLabel()->isVisible());
