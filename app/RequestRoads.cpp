@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace quenza {
 
@@ -20,7 +21,10 @@ RequestRoads::RequestRoads(AppPlatform& platform, const SettingsStore& settings,
 {
 }
 
-RequestRoads::~RequestRoads() = default;
+RequestRoads::~RequestRoads()
+{
+    delete m_keychainNotice;
+}
 
 OCRService& RequestRoads::ocr()
 {
@@ -31,17 +35,51 @@ OCRService& RequestRoads::ocr()
 
 bool RequestRoads::passesSignInGate()
 {
-    if (m_settings.useCustomBackend() || m_parts.auth().isSignedIn())
+    if (m_settings.useCustomBackend())
         return true;
+    switch (m_parts.auth().session()) {
+    case AuthStore::Session::signedIn:
+        return true;
+    case AuthStore::Session::unknown:
+        // A signed-in user must not be asked to sign in again because the keychain is slow.
+        showKeychainNotice();
+        return false;
+    case AuthStore::Session::signedOut:
+        break;
+    }
     m_parts.showLoginWindow();
     return false;
+}
+
+void RequestRoads::showKeychainNotice()
+{
+    if (!m_keychainNotice) {
+        auto* notice = new QMessageBox;
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->setWindowTitle(QStringLiteral("Quenza"));
+        notice->setIcon(QMessageBox::Warning);
+        notice->setText(tr("暂时无法确认登录状态"));
+        notice->setInformativeText(
+            tr("系统钥匙串没有响应，读不到你的登录信息。请确认钥匙串已解锁，稍后再试。"));
+        notice->setStandardButtons(QMessageBox::Ok);
+        notice->setWindowFlag(Qt::WindowStaysOnTopHint);
+        m_keychainNotice = notice;
+    }
+    m_keychainNotice->show();
+    m_keychainNotice->raise();
+}
+
+void RequestRoads::refreshBillingSoon()
+{
+    if (m_settings.useCustomBackend())
+        return;
+    QTimer::singleShot(0, this, [this] { m_parts.refreshBilling(); });
 }
 
 void RequestRoads::invoke()
 {
     if (!passesSignInGate())
         return;
-    m_parts.refreshBilling();
     qCDebug(Log::hotkey(), "快捷键唤起");
     Selection selection = SelectionService::capture(m_platform.desktop());
     const bool insertTarget = selection.focusedEditable.value_or(true);
@@ -55,15 +93,16 @@ void RequestRoads::invoke()
         m_parts.session().prepareManualInput(insertTarget, selection.diag);
         m_parts.panel().show(PanelMode::compose, selection.screenRect);
     }
+    refreshBillingSoon();
 }
 
 void RequestRoads::showPanel()
 {
     if (!passesSignInGate())
         return;
-    m_parts.refreshBilling();
     m_parts.session().prepareManualInput(false, std::nullopt);
     m_parts.panel().show(PanelMode::compose, std::nullopt);
+    refreshBillingSoon();
 }
 
 void RequestRoads::captureOCR()

@@ -26,6 +26,10 @@
             <source>无法打开登录页面。</source>
             <translation>Could not open the sign-in page.</translation>
         </message>
+        <message>
+            <source>登录未能保存：系统钥匙串没有响应，请稍后重试。</source>
+            <translation>The sign-in could not be saved: the system keychain is not responding. Please try again later.</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackService</name>
@@ -716,6 +720,14 @@
             <source>取消</source>
             <translation>Cancel</translation>
         </message>
+        <message>
+            <source>暂时无法确认登录状态</source>
+            <translation>Your sign-in cannot be checked right now</translation>
+        </message>
+        <message>
+            <source>系统钥匙串没有响应，读不到你的登录信息。请确认钥匙串已解锁，稍后再试。</source>
+            <translation>The system keychain is not responding, so your sign-in cannot be read. Make sure the keychain is unlocked, then try again in a moment.</translation>
+        </message>
     </context>
     <context>
         <name>quenza::ResultArea</name>
@@ -1036,6 +1048,10 @@
         <message>
             <source>仅在涉及日语时生效。</source>
             <translation>Applies only when Japanese is involved.</translation>
+        </message>
+        <message>
+            <source>API Key 未能保存：系统钥匙串没有响应。</source>
+            <translation>The API key could not be saved: the system keychain is not responding.</translation>
         </message>
     </context>
     <context>

@@ -26,6 +26,10 @@
             <source>无法打开登录页面。</source>
             <translation>ログインページを開けませんでした。</translation>
         </message>
+        <message>
+            <source>登录未能保存：系统钥匙串没有响应，请稍后重试。</source>
+            <translation>ログイン状態を保存できませんでした：システムのキーチェーンが応答しません。しばらくしてからもう一度お試しください。</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackService</name>
@@ -716,6 +720,14 @@
             <source>取消</source>
             <translation>キャンセル</translation>
         </message>
+        <message>
+            <source>暂时无法确认登录状态</source>
+            <translation>現在ログイン状態を確認できません</translation>
+        </message>
+        <message>
+            <source>系统钥匙串没有响应，读不到你的登录信息。请确认钥匙串已解锁，稍后再试。</source>
+            <translation>システムのキーチェーンが応答しないため、ログイン情報を読み取れません。キーチェーンのロックが解除されていることを確認し、しばらくしてからもう一度お試しください。</translation>
+        </message>
     </context>
     <context>
         <name>quenza::ResultArea</name>
@@ -1036,6 +1048,10 @@
         <message>
             <source>仅在涉及日语时生效。</source>
             <translation>日本語が関わるときのみ有効です。</translation>
+        </message>
+        <message>
+            <source>API Key 未能保存：系统钥匙串没有响应。</source>
+            <translation>API キーを保存できませんでした：システムのキーチェーンが応答しません。</translation>
         </message>
     </context>
     <context>

@@ -26,6 +26,10 @@
             <source>无法打开登录页面。</source>
             <translation>無法開啟登入頁面。</translation>
         </message>
+        <message>
+            <source>登录未能保存：系统钥匙串没有响应，请稍后重试。</source>
+            <translation>登入狀態未能儲存：系統鑰匙圈沒有回應，請稍後重試。</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackService</name>
@@ -716,6 +720,14 @@
             <source>取消</source>
             <translation>取消</translation>
         </message>
+        <message>
+            <source>暂时无法确认登录状态</source>
+            <translation>暫時無法確認登入狀態</translation>
+        </message>
+        <message>
+            <source>系统钥匙串没有响应，读不到你的登录信息。请确认钥匙串已解锁，稍后再试。</source>
+            <translation>系統鑰匙圈沒有回應，讀不到你的登入資訊。請確認鑰匙圈已解鎖，稍後再試。</translation>
+        </message>
     </context>
     <context>
         <name>quenza::ResultArea</name>
@@ -1036,6 +1048,10 @@
         <message>
             <source>仅在涉及日语时生效。</source>
             <translation>僅在涉及日語時生效。</translation>
+        </message>
+        <message>
+            <source>API Key 未能保存：系统钥匙串没有响应。</source>
+            <translation>API Key 未能儲存：系統鑰匙圈沒有回應。</translation>
         </message>
     </context>
     <context>

@@ -4,10 +4,11 @@
 
 namespace quenza {
 
-// The web sign-in's own failures: the user gave up, or the sign-in page could not be opened.
+// The sign-in's own failures: the user gave up, the sign-in page could not be opened, or the
+// keychain did not take the session token.
 class AuthFlowError {
 public:
-    enum Value { cancelled, cannotStart };
+    enum Value { cancelled, cannotStart, sessionNotStored };
 
     constexpr AuthFlowError(Value value) : m_value(value) {}
     constexpr Value value() const { return m_value; }

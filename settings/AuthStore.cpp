@@ -95,27 +95,47 @@ AuthStore::AuthStore(BaseURLProvider baseURLProvider, UserDefaults& defaults, QN
     : QObject(parent), m_baseURLProvider(std::move(baseURLProvider)), m_defaults(defaults),
       m_network(network), m_openUrl(std::move(openUrl))
 {
-    const auto token = KeychainStore::lookup(KeychainStore::sessionTokenItem);
-    if (!token && token.error() == SecretStore::Failure::failed) {
+    readTokenIfUnknown();
+    if (!m_tokenKnown) {
         // Started before the keychain is up (login autostart) or it does not answer: the session
         // is most likely still there, so nothing is erased.
         qCWarning(Log::app(), "account: the keychain cannot be reached; the account e-mail is kept");
         m_email = defaults.text(kAccountEmail);
-    } else if (token && !token->isEmpty()) {
+    } else if (m_token) {
         m_email = defaults.text(kAccountEmail);
     } else {
         defaults.remove(kAccountEmail);
     }
 }
 
+void AuthStore::readTokenIfUnknown() const
+{
+    if (m_tokenKnown)
+        return;
+    const auto token = KeychainStore::lookup(KeychainStore::sessionTokenItem);
+    if (!token && token.error() == SecretStore::Failure::failed)
+        return;
+    m_tokenKnown = true;
+    m_token = token && !token->isEmpty() ? std::optional<QString>(*token) : std::nullopt;
+}
+
 std::optional<QString> AuthStore::sessionToken() const
 {
-    return KeychainStore::read(KeychainStore::sessionTokenItem);
+    readTokenIfUnknown();
+    return m_token;
+}
+
+AuthStore::Session AuthStore::session() const
+{
+    readTokenIfUnknown();
+    if (!m_tokenKnown)
+        return Session::unknown;
+    return m_token ? Session::signedIn : Session::signedOut;
 }
 
 bool AuthStore::isSignedIn() const
 {
-    return !sessionToken().value_or(QString()).isEmpty();
+    return session() == Session::signedIn;
 }
 
 void AuthStore::startEmail(const QString& email, SendCompletion completion)
@@ -144,8 +164,7 @@ void AuthStore::verify(const QString& email, const QString& code, Completion com
                     completion(std::unexpected(SignInError(result.error())));
                     return;
                 }
-                store(result->token, result->email);
-                completion({});
+                completion(store(result->token, result->email));
             });
     });
 }
@@ -188,8 +207,7 @@ void AuthStore::finishWebSignIn(const QUrl& callback, const Completion& completi
         completion(std::unexpected(SignInError(AuthError::invalidResponse())));
         return;
     }
-    store(*token, firstValue(items, QStringLiteral("email")).value_or(QStringLiteral("Google")));
-    completion({});
+    completion(store(*token, firstValue(items, QStringLiteral("email")).value_or(QStringLiteral("Google"))));
 }
 
 bool AuthStore::handleCallbackURL(const QUrl& url)
@@ -199,16 +217,25 @@ bool AuthStore::handleCallbackURL(const QUrl& url)
 
 void AuthStore::signOut()
 {
-    KeychainStore::write(KeychainStore::sessionTokenItem, std::nullopt);
+    if (!KeychainStore::write(KeychainStore::sessionTokenItem, std::nullopt))
+        qCWarning(Log::app(), "account: the keychain did not answer; the session token stays in it");
+    m_token.reset();
+    m_tokenKnown = true;
     setEmail(std::nullopt);
     m_defaults.remove(kAccountEmail);
 }
 
-void AuthStore::store(const QString& token, const QString& email)
+std::expected<void, SignInError> AuthStore::store(const QString& token, const QString& email)
 {
-    KeychainStore::write(KeychainStore::sessionTokenItem, token);
+    if (!KeychainStore::write(KeychainStore::sessionTokenItem, token)) {
+        qCWarning(Log::app(), "account: the keychain did not answer; the sign-in is not kept");
+        return std::unexpected(SignInError(AuthFlowError::sessionNotStored));
+    }
+    m_token = token;
+    m_tokenKnown = true;
     setEmail(email);
     m_defaults.set(kAccountEmail, email);
+    return {};
 }
 
 void AuthStore::setEmail(const std::optional<QString>& email)

@@ -20,7 +20,8 @@ namespace quenza {
 class UserDefaults;
 
 // The cloud account session. Signed in means a non-empty session token in the keychain; the
-// account e-mail is kept in the user defaults for display only.
+// account e-mail is kept in the user defaults for display only. The token is read from the
+// keychain once and then kept, so a keychain that stalls later costs nothing.
 class AuthStore : public QObject {
     Q_OBJECT
 public:
@@ -31,16 +32,22 @@ public:
     AuthStore(BaseURLProvider baseURLProvider, UserDefaults& defaults, QNetworkAccessManager& network,
               UrlOpener openUrl, QObject* parent = nullptr);
 
+    // Whether a session is held; unknown while the keychain has not answered for the token.
+    enum class Session { signedIn, signedOut, unknown };
+
     const std::optional<QString>& email() const { return m_email; }
-    // The one place the session token is read from; the keychain is asked at every call.
+    // The one place the session token comes from: as last read or stored, read again from the
+    // keychain only while it has not answered.
     std::optional<QString> sessionToken() const;
+    Session session() const;
     // A non-empty session token.
     bool isSignedIn() const;
 
     // Asks the cloud to mail a sign-in code to the address exactly as given, in the interface
     // language in use. Stores nothing.
     void startEmail(const QString& email, SendCompletion completion);
-    // Completes the e-mail-code sign-in; a failure stores nothing.
+    // Completes the e-mail-code sign-in; a failure stores nothing. So does a session token the
+    // keychain does not take: the sign-in fails with sessionNotStored.
     void verify(const QString& email, const QString& code, Completion completion);
     // Opens the cloud's sign-in page in the browser and waits for its "quenza:" callback. A later
     // sign-in ends a waiting one with cancelled.
@@ -58,10 +65,14 @@ signals:
 
 private:
     void finishWebSignIn(const QUrl& callback, const Completion& completion);
-    void store(const QString& token, const QString& email);
+    std::expected<void, SignInError> store(const QString& token, const QString& email);
+    // Asks the keychain for the token unless it has answered before.
+    void readTokenIfUnknown() const;
     void setEmail(const std::optional<QString>& email);
 
     std::optional<QString> m_email;
+    mutable std::optional<QString> m_token;
+    mutable bool m_tokenKnown = false;
     BaseURLProvider m_baseURLProvider;
     UserDefaults& m_defaults;
     QNetworkAccessManager& m_network;

@@ -62,16 +62,19 @@ std::expected<QString, SecretStore::Failure> lookup(const QString& item)
     return text;
 }
 
-void write(const QString& item, const std::optional<QString>& value)
+std::expected<void, SecretStore::Failure> write(const QString& item, const std::optional<QString>& value)
 {
     if (!value || value->isEmpty()) {
-        (void)backend().remove(service, item);
-        return;
+        const auto removed = backend().remove(service, item);
+        if (!removed && removed.error() == SecretStore::Failure::notFound)
+            return {};
+        return removed;
     }
     const QByteArray data = value->toUtf8();
     const auto updated = backend().update(service, item, data);
     if (!updated && updated.error() == SecretStore::Failure::notFound)
-        (void)backend().add(service, item, data);
+        return backend().add(service, item, data);
+    return updated;
 }
 
 } // namespace quenza::KeychainStore

@@ -44,7 +44,10 @@ SettingsStore::SettingsStore(UserDefaults& defaults, SessionTokenProvider sessio
 
     m_modelName = P::modelName.read(defaults);
     m_byoPromptTemplate = P::byoPromptTemplate.read(defaults);
-    m_byoApiKey = KeychainStore::read(KeychainStore::byoApiKeyItem).value_or(QString());
+    const auto key = KeychainStore::lookup(KeychainStore::byoApiKeyItem);
+    m_byoApiKey = key.value_or(QString());
+    if (!key && key.error() == SecretStore::Failure::failed)
+        m_byoApiKeyPending = KeyPending::read;
     m_requestTimeoutSec = P::requestTimeoutSec.read(defaults);
     m_liveTranslate = P::liveTranslate.read(defaults);
     m_autoCopyOnFinish = P::autoCopyOnFinish.read(defaults);
@@ -98,7 +101,43 @@ void SettingsStore::setByoApiKey(const QString& value)
 {
     m_byoApiKey = value;
     emit byoApiKeyChanged();
-    KeychainStore::write(KeychainStore::byoApiKeyItem, value);
+    saveByoApiKey();
+}
+
+void SettingsStore::saveByoApiKey()
+{
+    const bool saved = KeychainStore::write(KeychainStore::byoApiKeyItem, m_byoApiKey).has_value();
+    setByoApiKeyPending(saved ? KeyPending::none : KeyPending::save);
+}
+
+void SettingsStore::settleByoApiKey()
+{
+    switch (m_byoApiKeyPending) {
+    case KeyPending::none:
+        return;
+    case KeyPending::save:
+        saveByoApiKey();
+        return;
+    case KeyPending::read: {
+        const auto key = KeychainStore::lookup(KeychainStore::byoApiKeyItem);
+        if (!key && key.error() == SecretStore::Failure::failed)
+            return;
+        setByoApiKeyPending(KeyPending::none);
+        if (key.value_or(QString()) != m_byoApiKey) {
+            m_byoApiKey = key.value_or(QString());
+            emit byoApiKeyChanged();
+        }
+        return;
+    }
+    }
+}
+
+void SettingsStore::setByoApiKeyPending(KeyPending pending)
+{
+    const bool wasUnsaved = byoApiKeyUnsaved();
+    m_byoApiKeyPending = pending;
+    if (byoApiKeyUnsaved() != wasUnsaved)
+        emit byoApiKeyUnsavedChanged();
 }
 
 void SettingsStore::setRequestTimeoutSec(double value)
@@ -231,7 +270,7 @@ QUrl SettingsStore::apiBaseURL() const
     return ServiceUrl::cloudBase();
 }
 
-TranslationConfig SettingsStore::config() const
+TranslationConfig SettingsStore::config()
 {
     TranslationConfig config;
     config.apiBaseURL = apiBaseURL();
@@ -242,8 +281,11 @@ TranslationConfig SettingsStore::config() const
     if (m_useCustomBackend) {
         // The user's own key is for the user's own service: never hand it to the cloud host,
         // which is where a missing or host-less custom URL falls back to.
-        if (!m_byoApiKey.isEmpty() && hasUsableCustomURL() && !isCloudHost(config.apiBaseURL))
-            config.apiToken = m_byoApiKey;
+        if (hasUsableCustomURL() && !isCloudHost(config.apiBaseURL)) {
+            settleByoApiKey();
+            if (!m_byoApiKey.isEmpty())
+                config.apiToken = m_byoApiKey;
+        }
     } else if (m_sessionToken) {
         config.apiToken = m_sessionToken();
     }

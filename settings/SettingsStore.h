@@ -18,7 +18,8 @@ class UserDefaults;
 
 // Every user preference, read once at construction and written through to the user defaults at
 // each assignment (the custom API key to its keychain item instead). Builds the connection
-// settings of each request.
+// settings of each request. A key the keychain did not answer for (not read at start, or typed
+// and not saved) is read or saved again by the next request that needs it.
 class SettingsStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(
@@ -76,6 +77,8 @@ public:
     QString modelName() const { return m_modelName; }
     QString byoPromptTemplate() const { return m_byoPromptTemplate; }
     QString byoApiKey() const { return m_byoApiKey; }
+    // The key typed last is in memory only: the keychain did not take it.
+    bool byoApiKeyUnsaved() const { return m_byoApiKeyPending == KeyPending::save; }
     double requestTimeoutSec() const { return m_requestTimeoutSec; }
     bool liveTranslate() const { return m_liveTranslate; }
     bool autoCopyOnFinish() const { return m_autoCopyOnFinish; }
@@ -142,7 +145,7 @@ public:
     // The custom service's URL when custom mode is on and the text has a host, else the cloud's.
     QUrl apiBaseURL() const;
     // The connection settings of the next request, built from the current values.
-    TranslationConfig config() const;
+    TranslationConfig config();
 
 signals:
     void useCustomBackendChanged();
@@ -150,6 +153,7 @@ signals:
     void modelNameChanged();
     void byoPromptTemplateChanged();
     void byoApiKeyChanged();
+    void byoApiKeyUnsavedChanged();
     void requestTimeoutSecChanged();
     void liveTranslateChanged();
     void autoCopyOnFinishChanged();
@@ -172,6 +176,11 @@ private:
     template <typename T>
     void assign(T& member, const T& value, const QString& key, void (SettingsStore::*changed)());
     bool hasUsableCustomURL() const;
+    // What the keychain still owes for the key.
+    enum class KeyPending { none, read, save };
+    void saveByoApiKey();
+    void settleByoApiKey();
+    void setByoApiKeyPending(KeyPending pending);
 
     UserDefaults& m_defaults;
     SessionTokenProvider m_sessionToken;
@@ -180,6 +189,7 @@ private:
     QString m_modelName;
     QString m_byoPromptTemplate;
     QString m_byoApiKey;
+    KeyPending m_byoApiKeyPending = KeyPending::none;
     double m_requestTimeoutSec = 0;
     bool m_liveTranslate = false;
     bool m_autoCopyOnFinish = false;

@@ -9,7 +9,7 @@
 
 namespace quenza {
 
-// Why a sign-in failed: the account service's answer or the web sign-in's own failure.
+// Why a sign-in failed: the account service's answer or the sign-in's own failure.
 class SignInError {
 public:
     SignInError(AuthError error) : m_error(std::move(error)) {}

@@ -13,6 +13,7 @@
 #include "ui/PanelText.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,6 +63,11 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
     m_apiKey = textField();
     m_apiKey->setEchoMode(QLineEdit::Password);
     m_customOnly.append(service->addRow(tr("API Key（可选）"), m_apiKey, true));
+    m_apiKeyError = new QLabel(tr("API Key 未能保存：系统钥匙串没有响应。"));
+    m_apiKeyError->setWordWrap(true);
+    m_apiKeyError->setFont(PanelStyle::font(PanelStyle::TextStyle::caption));
+    PanelStyle::setTextColor(*m_apiKeyError, PanelStyle::red());
+    m_apiKeyErrorRow = service->addRow(m_apiKeyError);
     m_timeout = new ValueSlider(
         30, 300, 10, [](double seconds) { return tr("%1 s").arg(static_cast<qlonglong>(seconds)); }, 44);
     m_timeout->slider()->setAccessibleName(tr("请求超时"));
@@ -138,6 +144,7 @@ TranslationSettingsTab::TranslationSettingsTab(SettingsStore& settings, Glossary
                                         {back, "showBackTranslation"},
                                     });
     connect(&settings, &SettingsStore::useCustomBackendChanged, this, &TranslationSettingsTab::showBackend);
+    connect(&settings, &SettingsStore::byoApiKeyUnsavedChanged, this, &TranslationSettingsTab::showBackend);
     showBackend();
 }
 
@@ -147,6 +154,7 @@ void TranslationSettingsTab::showBackend()
     for (QWidget* widget : m_customOnly)
         widget->setVisible(custom);
     m_cloudCaption->setVisible(!custom);
+    m_apiKeyErrorRow->setVisible(custom && m_settings.byoApiKeyUnsaved());
 }
 
 } // namespace quenza

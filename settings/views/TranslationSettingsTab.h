@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -26,6 +27,8 @@ public:
     QLineEdit* baseUrlField() const { return m_baseUrl; }
     QLineEdit* modelField() const { return m_model; }
     QLineEdit* apiKeyField() const { return m_apiKey; }
+    // The line under the key field that says the key typed last was not saved.
+    QLabel* apiKeyError() const { return m_apiKeyError; }
     ValueSlider* timeoutSlider() const { return m_timeout; }
     QPlainTextEdit* templateEditor() const { return m_template; }
     QAbstractButton* restoreTemplateButton() const { return m_restoreTemplate; }
@@ -42,6 +45,8 @@ private:
     QLineEdit* m_baseUrl;
     QLineEdit* m_model;
     QLineEdit* m_apiKey;
+    QLabel* m_apiKeyError;
+    QWidget* m_apiKeyErrorRow;
     ValueSlider* m_timeout;
     QPlainTextEdit* m_template;
     QAbstractButton* m_restoreTemplate;

@@ -384,6 +384,80 @@ TEST_F(AppCoordinatorTest, SignInGateStopsBothHotKeysAndThePanelItemWithTheCloud
     EXPECT_TRUE(app.loginWindow().isVisible()) << "only the sign-in window";
 }
 
+// How many billing status requests the cloud service received.
+qsizetype billingRequests(const LocalHttpServer& server)
+{
+    qsizetype count = 0;
+    for (const auto& request : server.requests())
+        count += request.target.endsWith("billing/status") ? 1 : 0;
+    return count;
+}
+
+// A keychain that stops answering once the session was read must not stall or sign out the hot key.
+TEST_F(AppCoordinatorTest, ASignedInHotKeyAsksTheKeychainNothingAndRefreshesBillingAfterThePanel)
+{
+    f.completeOnboarding();
+    f.signIn(QStringLiteral("a@example.com"));
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return billingRequests(f.server) == 1; }, 5000));
+    f.secrets.failEverything = true;
+    f.select(QStringLiteral("Hello"), true);
+    f.server.enqueue(LocalHttpServer::Reply(200).body(R"({"plan":"free","used":0,"quota":1})"));
+    app.roads().invoke();
+    EXPECT_TRUE(panelVisible(app));
+    EXPECT_FALSE(app.loginWindow().isVisible());
+    EXPECT_EQ(billingRequests(f.server), 1) << "not before the panel is up";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return billingRequests(f.server) == 2; }, 5000));
+    EXPECT_EQ(f.server.requests().last().header("Authorization"), "Bearer token-1");
+}
+
+TEST_F(AppCoordinatorTest, WithACustomServiceTheHotKeysRefreshNoBilling)
+{
+    f.completeOnboarding();
+    f.signIn(QStringLiteral("a@example.com"));
+    f.useCustomService();
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    QTest::qWait(50);
+    const qsizetype before = billingRequests(f.server);
+    f.select(QStringLiteral("Hello"), true);
+    f.server.enqueue(translation(QStringLiteral("你好")));
+    app.roads().invoke();
+    app.panelController().hide();
+    app.roads().showPanel();
+    QTest::qWait(50);
+    EXPECT_TRUE(panelVisible(app));
+    EXPECT_EQ(billingRequests(f.server), before);
+}
+
+TEST_F(AppCoordinatorTest, AKeychainThatDoesNotAnswerIsSaidSoInsteadOfTheSignInWindow)
+{
+    f.completeOnboarding();
+    f.signIn(QStringLiteral("a@example.com"));
+    f.secrets.failEverything = true;
+    AppCoordinator& app = f.coordinator();
+    app.start();
+    f.select(QStringLiteral("Hello"), true);
+    pressShiftTwice(f.platform.keys);
+    app.roads().showPanel();
+    ASSERT_TRUE(app.roads().keychainNotice());
+    EXPECT_TRUE(app.roads().keychainNotice()->isVisible());
+    EXPECT_FALSE(app.loginWindow().isVisible());
+    EXPECT_FALSE(app.panelController().panel());
+    qsizetype notices = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        notices += widget->isVisible() && qobject_cast<QMessageBox*>(widget) ? 1 : 0;
+    EXPECT_EQ(notices, 1) << "one notice, however often it is asked";
+
+    // Once the keychain answers, the next hot key goes through.
+    f.secrets.failEverything = false;
+    app.roads().keychainNotice()->close();
+    f.server.enqueue(LocalHttpServer::Reply(200).body(R"({"plan":"free","used":0,"quota":1})"));
+    app.roads().showPanel();
+    EXPECT_TRUE(panelVisible(app));
+}
+
 TEST_F(AppCoordinatorTest, MenuWindowsAndTheVersionHistoryHookOpenTheirWindows)
 {
     f.completeOnboarding();

@@ -38,6 +38,12 @@ TEST(TranslationFiles, EveryFileTranslatesTheSameSourceTexts)
 {
     const QStringList english = texts(QStringLiteral("quenza_en.ts"), u"source");
     ASSERT_GT(english.size(), 100);
-    for (const char* other : {"quenza_ja.ts", "quenza_zh_TW.ts"})
-        EXPECT_EQ(texts(QString::fromLatin1(other), u"source"), english) << other;
+    for (const char* other : {"quenza_ja.ts", "quenza_zh_TW.ts"}) {
+        const QStringList theirs = texts(QString::fromLatin1(other), u"source");
+        for (const QString& text : english)
+            EXPECT_TRUE(theirs.contains(text)) << other << " lacks " << qPrintable(text);
+        for (const QString& text : theirs)
+            EXPECT_TRUE(english.contains(text)) << "quenza_en.ts lacks " << qPrintable(text);
+        EXPECT_EQ(theirs.size(), english.size()) << other;
+    }
 }

@@ -251,19 +251,69 @@ TEST_F(AuthStoreTest, SignOutEndsTheSessionLocally)
     EXPECT_TRUE(m_server.requests().isEmpty());
 }
 
-// Every other part asks the store for the token, so it must follow the keychain, not a copy.
-TEST_F(AuthStoreTest, TheSessionTokenIsTheKeychainsAtEachCall)
+// Every other part asks the store for the token at each request; a keychain that stalls after
+// the first read must not sign the user out.
+TEST_F(AuthStoreTest, TheSessionTokenIsKeptOnceReadAndFollowsSignInAndSignOut)
 {
+    KeychainStore::write(KeychainStore::sessionTokenItem, QStringLiteral("tok-0"));
     auto store = makeStore();
+    m_secrets.failEverything = true;
+    EXPECT_EQ(store->sessionToken(), QStringLiteral("tok-0"));
+    EXPECT_EQ(store->session(), AuthStore::Session::signedIn);
+
+    store->signOut();
+    EXPECT_EQ(store->session(), AuthStore::Session::signedOut)
+        << "the user asked, whatever the keychain says";
+    m_secrets.failEverything = false;
     EXPECT_EQ(store->sessionToken(), std::nullopt);
+
     m_server.enqueue(LocalHttpServer::Reply(200).body(R"({"token":"tok-1","email":"a@b.c"})"));
     ASSERT_TRUE(await([&](auto done) { store->verify(QStringLiteral("a@b.c"), QStringLiteral("1"), done); }));
+    m_secrets.failEverything = true;
     EXPECT_EQ(store->sessionToken(), QStringLiteral("tok-1"));
+}
 
-    KeychainStore::write(KeychainStore::sessionTokenItem, QStringLiteral("tok-2"));
-    EXPECT_EQ(store->sessionToken(), QStringLiteral("tok-2")) << "written by another program";
-    store->signOut();
+TEST_F(AuthStoreTest, ATokenNotReadAtStartIsUnknownAndAskedForAgainUntilTheKeychainAnswers)
+{
+    KeychainStore::write(KeychainStore::sessionTokenItem, QStringLiteral("t"));
+    m_secrets.failEverything = true;
+    auto store = makeStore();
+    EXPECT_EQ(store->session(), AuthStore::Session::unknown);
     EXPECT_EQ(store->sessionToken(), std::nullopt);
+    EXPECT_FALSE(store->isSignedIn());
+    m_secrets.failEverything = false;
+    EXPECT_EQ(store->session(), AuthStore::Session::signedIn);
+    EXPECT_EQ(store->sessionToken(), QStringLiteral("t"));
+}
+
+// The keychain is what keeps the session: a sign-in it did not take has not happened.
+TEST_F(AuthStoreTest, ASignInWhoseTokenTheKeychainDoesNotTakeFailsAndStoresNothing)
+{
+    auto store = makeStore();
+    QSignalSpy emailChanged(store.get(), &AuthStore::emailChanged);
+    m_secrets.failEverything = true;
+    const QString expected = QStringLiteral("登录未能保存：系统钥匙串没有响应，请稍后重试。");
+
+    m_server.enqueue(LocalHttpServer::Reply(200).body(R"({"token":"tok-1","email":"a@b.c"})"));
+    const auto verified =
+        await([&](auto done) { store->verify(QStringLiteral("a@b.c"), QStringLiteral("1"), done); });
+    ASSERT_FALSE(verified.has_value());
+    EXPECT_EQ(verified.error(), SignInError(AuthFlowError::sessionNotStored));
+    EXPECT_EQ(verified.error().errorDescription(), expected);
+
+    const auto web = await([&](auto done) {
+        store->signInWithGoogle(done);
+        EXPECT_TRUE(store->handleCallbackURL(QUrl(QStringLiteral("quenza://auth?token=web&email=w%40b.c"))));
+    });
+    ASSERT_FALSE(web.has_value());
+    EXPECT_EQ(web.error().errorDescription(), expected);
+
+    EXPECT_FALSE(store->isSignedIn());
+    EXPECT_EQ(store->email(), std::nullopt);
+    EXPECT_EQ(storedEmail(), std::nullopt);
+    EXPECT_EQ(emailChanged.count(), 0);
+    m_secrets.failEverything = false;
+    EXPECT_EQ(token(), std::nullopt);
 }
 
 TEST_F(AuthStoreTest, ADestroyedStoreRunsNoCompletion)

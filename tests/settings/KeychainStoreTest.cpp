@@ -39,9 +39,10 @@ protected:
 TEST(KeychainStoreWithoutAStore, EveryCallFailsQuietlyUntilTheProgramHandsOneIn)
 {
     EXPECT_EQ(KeychainStore::lookup(kItem).error(), SecretStore::Failure::failed);
-    KeychainStore::write(kItem, QStringLiteral("kept nowhere"));
+    EXPECT_EQ(KeychainStore::write(kItem, QStringLiteral("kept nowhere")).error(),
+              SecretStore::Failure::failed);
     EXPECT_EQ(KeychainStore::read(kItem), std::nullopt);
-    KeychainStore::write(kItem, std::nullopt);
+    EXPECT_EQ(KeychainStore::write(kItem, std::nullopt).error(), SecretStore::Failure::failed);
     EXPECT_EQ(itemsOnTheBus(kItem), 0);
 }
 
@@ -52,9 +53,9 @@ TEST_F(KeychainStoreTest, ANeverWrittenItemReadsAsNone)
 
 TEST_F(KeychainStoreTest, WriteAddsThenReplacesInPlace)
 {
-    KeychainStore::write(kItem, QStringLiteral("first"));
+    EXPECT_TRUE(KeychainStore::write(kItem, QStringLiteral("first")));
     EXPECT_EQ(KeychainStore::read(kItem), QStringLiteral("first"));
-    KeychainStore::write(kItem, QStringLiteral("セカンド \"2\""));
+    EXPECT_TRUE(KeychainStore::write(kItem, QStringLiteral("セカンド \"2\"")));
     EXPECT_EQ(KeychainStore::read(kItem), QStringLiteral("セカンド \"2\""));
     EXPECT_EQ(itemsOnTheBus(kItem), 1);
 }
@@ -64,11 +65,11 @@ TEST_F(KeychainStoreTest, WritingNothingOrTheEmptyTextDeletes)
     for (const std::optional<QString>& nothing :
          {std::optional<QString>(), std::optional<QString>(QString())}) {
         KeychainStore::write(kItem, QStringLiteral("secret"));
-        KeychainStore::write(kItem, nothing);
+        EXPECT_TRUE(KeychainStore::write(kItem, nothing));
         EXPECT_EQ(KeychainStore::read(kItem), std::nullopt);
         EXPECT_EQ(itemsOnTheBus(kItem), 0);
     }
-    KeychainStore::write(kItem, std::nullopt); // deleting a missing item is silent
+    EXPECT_TRUE(KeychainStore::write(kItem, std::nullopt)) << "deleting a missing item succeeds";
 }
 
 TEST_F(KeychainStoreTest, WhitespaceIsKeptAsTyped)

@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QMetaProperty>
-#include <QTimeZone>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -350,21 +350,66 @@ TEST_F(SettingsStoreTest, TheCustomKeyLivesInTheKeychainAsTyped)
     EXPECT_FALSE(QFile::exists(path())) << "the key never goes to the preferences";
 }
 
-TEST_F(SettingsStoreTest, AFailingKeychainIsSilent)
+TEST_F(SettingsStoreTest, AKeyTheKeychainDidNotTakeIsShownUnsavedAndSavedByTheNextRequest)
 {
-    m_secrets.items.insert({QStringLiteral(QUENZA_APP_ID), QStringLiteral("byo-api-key")}, "sk");
+    m_secrets.items.insert({QStringLiteral(QUENZA_APP_ID), QStringLiteral("byo-api-key")}, "sk-old");
+    SettingsStore store(defaults());
+    store.setUseCustomBackend(true);
+    store.setApiBaseURLString(QStringLiteral("http://own.example"));
+    QSignalSpy unsaved(&store, &SettingsStore::byoApiKeyUnsavedChanged);
+
+    m_secrets.failEverything = true;
+    store.setByoApiKey(QStringLiteral("sk-new"));
+    EXPECT_TRUE(store.byoApiKeyUnsaved());
+    EXPECT_EQ(unsaved.count(), 1);
+    EXPECT_EQ(store.byoApiKey(), QStringLiteral("sk-new")) << "the typed key stays for this session";
+    EXPECT_EQ(store.config().apiToken, QStringLiteral("sk-new"));
+    EXPECT_TRUE(store.byoApiKeyUnsaved()) << "still no answer";
+
+    m_secrets.failEverything = false;
+    EXPECT_EQ(keychainItem(QStringLiteral("byo-api-key")), "sk-old")
+        << "a failed write leaves the previous state";
+    EXPECT_EQ(store.config().apiToken, QStringLiteral("sk-new"));
+    EXPECT_EQ(keychainItem(QStringLiteral("byo-api-key")), "sk-new") << "saved once the keychain answers";
+    EXPECT_FALSE(store.byoApiKeyUnsaved());
+    EXPECT_EQ(unsaved.count(), 2);
+
+    // Typing again while it fails, then a key the keychain takes, ends the unsaved state at once.
+    m_secrets.failEverything = true;
+    store.setByoApiKey(QString());
+    EXPECT_TRUE(store.byoApiKeyUnsaved());
+    m_secrets.failEverything = false;
+    store.setByoApiKey(QStringLiteral("sk-3"));
+    EXPECT_FALSE(store.byoApiKeyUnsaved());
+    EXPECT_EQ(keychainItem(QStringLiteral("byo-api-key")), "sk-3");
+}
+
+TEST_F(SettingsStoreTest, AKeyNotReadAtStartIsReadByTheNextRequestThatNeedsIt)
+{
+    m_secrets.items.insert({QStringLiteral(QUENZA_APP_ID), QStringLiteral("byo-api-key")}, "sk-stored");
     m_secrets.failEverything = true;
     SettingsStore store(defaults());
     EXPECT_EQ(store.byoApiKey(), QString());
+    EXPECT_FALSE(store.byoApiKeyUnsaved()) << "nothing was typed";
+    QSignalSpy changed(&store, &SettingsStore::byoApiKeyChanged);
+
+    store.setUseCustomBackend(false);
+    m_secrets.failEverything = false;
+    (void)store.config();
+    EXPECT_EQ(store.byoApiKey(), QString()) << "the cloud needs no key";
 
     store.setUseCustomBackend(true);
     store.setApiBaseURLString(QStringLiteral("http://own.example"));
-    store.setByoApiKey(QStringLiteral("sk-new"));
-    EXPECT_EQ(store.byoApiKey(), QStringLiteral("sk-new")) << "the typed key stays for this session";
-    EXPECT_EQ(store.config().apiToken, QStringLiteral("sk-new"));
+    m_secrets.failEverything = true;
+    EXPECT_EQ(store.config().apiToken, std::nullopt);
     m_secrets.failEverything = false;
-    EXPECT_EQ(keychainItem(QStringLiteral("byo-api-key")), "sk")
-        << "a failed write leaves the previous state";
+    EXPECT_EQ(store.config().apiToken, QStringLiteral("sk-stored"));
+    EXPECT_EQ(store.byoApiKey(), QStringLiteral("sk-stored"));
+    EXPECT_EQ(changed.count(), 1) << "the key field follows";
+
+    // Once read, the key is the store's: a later keychain change is not taken behind its back.
+    m_secrets.items.insert({QStringLiteral(QUENZA_APP_ID), QStringLiteral("byo-api-key")}, "sk-other");
+    EXPECT_EQ(store.config().apiToken, QStringLiteral("sk-stored"));
 }
 
 TEST_F(SettingsStoreTest, ConfigurationOfARequest)

@@ -56,3 +56,10 @@ quenza_add_test(test_settings_screenshots
   LIBS quenza_settings quenza_test_support Qt6::DBus
   DISPLAY
   RESOURCE_LOCK display)
+
+# A keyring of its own on a bus of its own: the daemon is stopped, which must not reach the
+# session's shared one.
+quenza_add_test(test_settings_stalled_keyring
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/StalledKeyringTest.cpp
+  LIBS quenza_settings quenza_test_support
+  GUI)
