@@ -197,6 +197,16 @@ struct Switch {
     const char* to;
 };
 
+void PrintTo(const Case& window, std::ostream* out)
+{
+    *out << window.name;
+}
+
+void PrintTo(const Switch& change, std::ostream* out)
+{
+    *out << change.from << " to " << change.to;
+}
+
 class ThemeSwitchTest : public ::testing::TestWithParam<std::tuple<Case, Switch>> {
 protected:
     void TearDown() override { theme.apply(QStringLiteral("light")); }
