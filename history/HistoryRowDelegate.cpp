@@ -109,7 +109,7 @@ QRect HistoryRowDelegate::translationRect(const QRect& rowRect, const HistoryEnt
     return QRect(rowRect.left() + kHorizontalPadding, top, width, static_cast<int>(translationLines) * lineSpacing);
 }
 
-QWidget* HistoryRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+QWidget* HistoryRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex&) const
 {
     auto* label = new QLabel(parent);
@@ -123,7 +123,7 @@ QWidget* HistoryRowDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     label->setAutoFillBackground(false);
     // The row's own menu (copy, delete) also opens over the translation.
     label->setContextMenuPolicy(Qt::NoContextMenu);
-    PanelStyle::setTextColor(*label, PanelStyle::primary(option.palette));
+    PanelStyle::setTextColor(*label, [](const QPalette& inherited) { return PanelStyle::primary(inherited); });
     return label;
 }
 

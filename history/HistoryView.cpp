@@ -123,7 +123,12 @@ HistoryView::HistoryView(HistoryStore& store, Clipboard& clipboard, QWidget* par
         if (index.isValid())
             openContextMenu(index.row(), m_list->viewport()->mapToGlobal(position));
     });
-    applyColors();
+    PanelIcon::setPixmap(*m_searchIcon, PanelSymbol::magnifyingGlass, PanelStyle::secondary, QSize(14, 14));
+    PanelStyle::setTextColor(*m_count, PanelStyle::secondary);
+    // A plain field: no box of its own inside the search bar.
+    QPalette field = m_search->palette();
+    field.setColor(QPalette::Base, Qt::transparent);
+    m_search->setPalette(field);
     updateContent();
     m_ready = true;
 }
@@ -237,13 +242,6 @@ void HistoryView::makeSelectable(const QModelIndex& row)
     m_list->openPersistentEditor(row);
 }
 
-void HistoryView::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        applyColors();
-}
-
 bool HistoryView::isSearchPending() const
 {
     return m_typingPause.isActive() || m_store.isSearching();
@@ -274,19 +272,6 @@ void HistoryView::updateContent()
     } else {
         m_stack->setCurrentWidget(m_list);
     }
-}
-
-void HistoryView::applyColors()
-{
-    const QPalette& colors = palette();
-    m_searchIcon->setPixmap(
-        PanelIcon::icon(PanelSymbol::magnifyingGlass, PanelStyle::secondary(colors), QSize(14, 14))
-            .pixmap(14, 14));
-    PanelStyle::setTextColor(*m_count, PanelStyle::secondary(colors));
-    // A plain field: no box of its own inside the search bar.
-    QPalette field = m_search->palette();
-    field.setColor(QPalette::Base, Qt::transparent);
-    m_search->setPalette(field);
 }
 
 } // namespace quenza

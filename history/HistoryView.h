@@ -54,7 +54,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -62,7 +61,6 @@ private:
     void copyFromButton(const QModelIndex& row);
     void applySearch(const QString& query);
     void updateContent();
-    void applyColors();
     // Lays the selectable translation over the row at `row` (none: over no row).
     void makeSelectable(const QModelIndex& row);
 

@@ -199,10 +199,7 @@ void OnboardingView::styled(std::function<void()> apply)
 
 void OnboardingView::setSecondary(QLabel* label)
 {
-    styled([this, label = QPointer<QLabel>(label)] {
-        if (label)
-            PanelStyle::setTextColor(*label, PanelStyle::secondary(palette()));
-    });
+    PanelStyle::setTextColor(*label, PanelStyle::secondary);
 }
 
 void OnboardingView::addHeading(QVBoxLayout& column, const QString& title, const QString& subtitle)

@@ -20,7 +20,8 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kMaxCommentLines = 4;
 
-QLabel* captionLabel(const QString& text, PanelStyle::TextStyle style, const QColor& color, QWidget* parent)
+template <typename Color>
+QLabel* captionLabel(const QString& text, PanelStyle::TextStyle style, Color color, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(PanelStyle::font(style));
@@ -58,10 +59,12 @@ FeedbackForm::FeedbackForm(SessionFeedback& feedback, std::function<void()> dism
 
     m_comment->setPlaceholderText(tr("补充说明（可选）"));
     // A rounded border drawn from the text colour, so it shows in the dark theme as in the light.
-    m_comment->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 6px; "
-                                            "padding: 2px 3px; background: %2; }")
-                                 .arg(PanelStyle::tertiary(palette()).name(QColor::HexArgb),
-                                      palette().color(QPalette::Base).name(QColor::HexArgb)));
+    PanelStyle::setStyleSheet(*m_comment, [](const QPalette& inherited) {
+        return QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 6px; "
+                              "padding: 2px 3px; background: %2; }")
+            .arg(PanelStyle::tertiary(inherited).name(QColor::HexArgb),
+                 inherited.color(QPalette::Base).name(QColor::HexArgb));
+    });
     m_comment->setTabChangesFocus(true);
     m_comment->installEventFilter(this);
     connect(m_comment, &QPlainTextEdit::textChanged, this, &FeedbackForm::fitCommentHeight);
@@ -70,7 +73,7 @@ FeedbackForm::FeedbackForm(SessionFeedback& feedback, std::function<void()> dism
 
     form->addWidget(m_failure);
     form->addWidget(captionLabel(tr("反馈经审核有效后，双倍返还本次消耗的额度。"),
-                                 PanelStyle::TextStyle::caption2, PanelStyle::secondary(palette()), m_form));
+                                 PanelStyle::TextStyle::caption2, PanelStyle::secondary, m_form));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_cancel);
     buttons->addStretch(1);
@@ -91,7 +94,7 @@ FeedbackForm::FeedbackForm(SessionFeedback& feedback, std::function<void()> dism
     thanks->addLayout(new IconLabelRow(m_thanks, PanelSymbol::checkmarkCircleFill, PanelStyle::green(),
                                        QSize(14, 14), sent));
     thanks->addWidget(captionLabel(tr("审核有效后将双倍返还本次消耗的额度。"), PanelStyle::TextStyle::caption,
-                                   PanelStyle::secondary(palette()), m_thanks));
+                                   PanelStyle::secondary, m_thanks));
     auto* doneRow = new QHBoxLayout;
     doneRow->addStretch(1);
     doneRow->addWidget(m_done);

@@ -11,10 +11,10 @@ PanelEmptyState::PanelEmptyState(PanelSymbol systemImage, const QString& text, Q
     : QWidget(parent), m_text(new QLabel(text, this))
 {
     m_text->setFont(PanelStyle::font(PanelStyle::TextStyle::callout));
-    PanelStyle::setTextColor(*m_text, PanelStyle::secondary(palette()));
+    PanelStyle::setTextColor(*m_text, PanelStyle::secondary);
     m_text->setWordWrap(true);
     m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* row = new IconLabelRow(this, systemImage, PanelStyle::tertiary(palette()), QSize(15, 15), m_text);
+    auto* row = new IconLabelRow(this, systemImage, PanelStyle::tertiary, QSize(15, 15), m_text);
     row->setSpacing(9);
     setLayout(row);
 }

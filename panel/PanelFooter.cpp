@@ -16,6 +16,11 @@ namespace {
 constexpr qreal kHintOpacity = 0.5;
 constexpr qreal kBadgeOpacity = 0.35;
 
+QColor badgeColor(const QPalette& palette)
+{
+    return PanelStyle::primary(palette, kBadgeOpacity);
+}
+
 HoverButton* iconButton(PanelSymbol symbol, const QString& help, QWidget* parent)
 {
     auto* button = new HoverButton(symbol, parent);
@@ -40,11 +45,11 @@ PanelFooter::PanelFooter(TranslationViewModel& viewModel, std::function<void()> 
     row->setSpacing(10);
 
     m_hint->setFont(PanelStyle::font(PanelStyle::TextStyle::caption2));
-    PanelStyle::setTextColor(*m_hint, PanelStyle::primary(palette(), kHintOpacity));
+    PanelStyle::setTextColor(*m_hint, [](const QPalette& inherited) { return PanelStyle::primary(inherited, kHintOpacity); });
     row->addWidget(m_hint);
 
     m_reply->setTitle(tr("回复"), PanelStyle::font(PanelStyle::TextStyle::caption));
-    m_reply->setColor(PanelStyle::accent(palette()));
+    m_reply->setColor(PanelStyle::accent);
     m_reply->setToolTip(tr("以对方原文为背景，撰写并翻译你的回复"));
     m_reply->setAccessibleName(tr("回复"));
     connect(m_reply, &HoverButton::clicked, this, [this] {
@@ -67,12 +72,12 @@ PanelFooter::PanelFooter(TranslationViewModel& viewModel, std::function<void()> 
         row->addWidget(button);
 
     m_tokens->setFont(PanelStyle::font(PanelStyle::TextStyle::caption2));
-    PanelStyle::setTextColor(*m_tokens, PanelStyle::primary(palette(), kBadgeOpacity));
+    PanelStyle::setTextColor(*m_tokens, badgeColor);
     m_tokens->setContentsMargins(2, 0, 0, 0);
     row->addWidget(m_tokens);
 
     m_history->setTitle(tr("历史"), PanelStyle::font(PanelStyle::TextStyle::caption2));
-    m_history->setColor(PanelStyle::primary(palette(), kBadgeOpacity));
+    m_history->setColor(badgeColor);
     m_history->setToolTip(tr("复用了本地历史中的相同翻译，未重新请求"));
     // A badge, not a control: it shows its help text and never highlights.
     m_history->setHighlightsOnHover(false);

@@ -77,7 +77,9 @@ ResultArea::ResultArea(TranslationViewModel& viewModel, qreal maxResultHeight, Q
     for (QLabel* annotation : {m_reading, m_backTranslation}) {
         annotation->setTextFormat(Qt::PlainText);
         annotation->setFont(PanelStyle::systemFont(kAnnotationPixelSize));
-        PanelStyle::setTextColor(*annotation, PanelStyle::primary(palette(), kAnnotationOpacity));
+        PanelStyle::setTextColor(*annotation, [](const QPalette& inherited) {
+            return PanelStyle::primary(inherited, kAnnotationOpacity);
+        });
     }
     m_columnLayout->addWidget(m_translation);
     m_columnLayout->addWidget(m_reading);
@@ -89,7 +91,7 @@ ResultArea::ResultArea(TranslationViewModel& viewModel, qreal maxResultHeight, Q
     loadingLayout->addWidget(new PanelSpinner(m_variantsLoading), 0, Qt::AlignVCenter);
     auto* loadingText = new QLabel(tr("生成说法…"), m_variantsLoading);
     loadingText->setFont(PanelStyle::font(PanelStyle::TextStyle::caption2));
-    PanelStyle::setTextColor(*loadingText, PanelStyle::secondary(palette()));
+    PanelStyle::setTextColor(*loadingText, PanelStyle::secondary);
     loadingLayout->addWidget(loadingText, 0, Qt::AlignVCenter);
     loadingLayout->addStretch();
     m_columnLayout->addWidget(m_variantsLoading);
@@ -102,12 +104,13 @@ ResultArea::ResultArea(TranslationViewModel& viewModel, qreal maxResultHeight, Q
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     // A slim bar without arrow buttons, as on the slab's other scrolling views.
-    m_scroll->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; margin: 0px; }"
+    PanelStyle::setStyleSheet(*m_scroll->verticalScrollBar(), [](const QPalette& inherited) {
+        return QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; margin: 0px; }"
                        "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px; }"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none; }"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-            .arg(PanelStyle::tertiary(palette()).name(QColor::HexArgb)));
+            .arg(PanelStyle::tertiary(inherited).name(QColor::HexArgb));
+    });
     m_column->setAutoFillBackground(false);
     m_scroll->viewport()->installEventFilter(this);
     m_scroll->setFixedHeight(static_cast<int>(PanelGeometry::resultViewportHeight(0, m_maxResultHeight)));

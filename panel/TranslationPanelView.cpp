@@ -6,6 +6,7 @@
 #include "ui/WindowDragger.h"
 #include "ui/HoverButton.h"
 #include "panel/MicButton.h"
+#include "ui/PaletteFollower.h"
 #include "ui/PanelCard.h"
 #include "panel/PanelFooter.h"
 #include "ui/PanelIcon.h"
@@ -43,9 +44,11 @@ QFrame* divider(QWidget* parent)
     auto* line = new QFrame(parent);
     line->setFixedHeight(1);
     line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, PanelStyle::primary(parent->palette(), 0.12 * kDividerOpacity * 2));
-    line->setPalette(palette);
+    PaletteFollower::follow(*line, QStringLiteral("fill"), [line](const QPalette& inherited) {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, PanelStyle::primary(inherited, 0.12 * kDividerOpacity * 2));
+        line->setPalette(palette);
+    });
     return line;
 }
 
@@ -115,13 +118,12 @@ void TranslationPanelView::buildHeader(QBoxLayout* column)
     m_languageButton->setLayoutDirection(Qt::RightToLeft);
     m_languageButton->setFont(PanelStyle::font(PanelStyle::TextStyle::caption));
     m_languageButton->setIconSize(QSize(8, 8));
-    m_languageButton->setIcon(
-        PanelIcon::icon(PanelSymbol::chevronDown, PanelStyle::secondary(palette()), QSize(8, 8)));
+    PanelIcon::setIcon(*m_languageButton, PanelSymbol::chevronDown, PanelStyle::secondary, QSize(8, 8));
     m_languageButton->setStyleSheet(
         QStringLiteral("QToolButton { border: none; padding: 2px 0px; background: transparent; }"
                        "QToolButton::menu-indicator { image: none; width: 0px; }"));
     m_languageButton->setFocusPolicy(Qt::NoFocus);
-    PanelStyle::setTextColor(*m_languageButton, PanelStyle::secondary(palette()));
+    PanelStyle::setTextColor(*m_languageButton, PanelStyle::secondary);
     m_languageMenu = new QMenu(m_languageButton);
     m_languageMenu->setLayoutDirection(Qt::LeftToRight);
     // The button's right-to-left layout would align the menu's right edge with it, past the
@@ -198,7 +200,7 @@ void TranslationPanelView::buildComposeInput(QBoxLayout* column)
     m_voiceSettingsButton->setFont(PanelStyle::font(PanelStyle::TextStyle::caption2));
     m_voiceSettingsButton->setStyleSheet(
         QStringLiteral("QPushButton { border: none; padding: 0px; text-decoration: underline; }"));
-    PanelStyle::setTextColor(*m_voiceSettingsButton, PanelStyle::accent(palette()));
+    PanelStyle::setTextColor(*m_voiceSettingsButton, PanelStyle::accent);
     connect(m_voiceSettingsButton, &QPushButton::clicked, this,
             [this] { m_viewModel.voice().openVoiceSettings(); });
     errorRow->addWidget(m_voiceSettingsButton, 0);
@@ -216,7 +218,7 @@ void TranslationPanelView::buildComposeInput(QBoxLayout* column)
                                         //: shortcut shown beside the translate button
                                         tr("⌘↩")),
                                     m_translateButton);
-    PanelStyle::setTextColor(*m_translateKeyHint, PanelStyle::secondary(palette()));
+    PanelStyle::setTextColor(*m_translateKeyHint, PanelStyle::secondary);
     for (QLabel* part : {m_translateTitle, m_translateKeyHint}) {
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->addWidget(part);
@@ -236,7 +238,7 @@ void TranslationPanelView::buildContextPopover()
     stack->setSpacing(8);
     auto* caption = new QLabel(tr("背景（可选，如对方的消息）"), content);
     caption->setFont(PanelStyle::font(PanelStyle::TextStyle::caption));
-    PanelStyle::setTextColor(*caption, PanelStyle::secondary(palette()));
+    PanelStyle::setTextColor(*caption, PanelStyle::secondary);
     stack->addWidget(caption);
 
     auto* card = new PanelCard(8, 0.06, 0.08, content);
@@ -349,8 +351,7 @@ void TranslationPanelView::refreshHeader()
     if (m_contextButton) {
         const bool hasContext = !m_viewModel.contextText().isEmpty();
         m_contextButton->setSymbol(hasContext ? PanelSymbol::textBubbleFill : PanelSymbol::textBubble);
-        m_contextButton->setColor(hasContext ? std::optional<QColor>(PanelStyle::accent(palette()))
-                                             : std::nullopt);
+        m_contextButton->setColor(hasContext ? PanelStyle::ColorRule(PanelStyle::accent) : PanelStyle::ColorRule());
         m_contextButton->setActive(m_showContext);
     }
 

@@ -25,7 +25,7 @@ VariantRow::VariantRow(const QString& phrasing, QWidget* parent)
     text->setFont(PanelStyle::systemFont(13));
     // The label must not take the click: the whole row reacts.
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* row = new IconLabelRow(this, PanelSymbol::arrowTurnDownRight, PanelStyle::tertiary(palette()),
+    auto* row = new IconLabelRow(this, PanelSymbol::arrowTurnDownRight, PanelStyle::tertiary,
                                  QSize(10, 10), text, Qt::AlignTop);
     row->setContentsMargins(6, 4, 6, 4);
     setLayout(row);

@@ -3,7 +3,6 @@
 #include "ui/PanelIcon.h"
 #include "ui/PanelStyle.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,7 +13,7 @@ constexpr int kSymbolSize = 40;
 }
 
 EmptyStateView::EmptyStateView(PanelSymbol symbol, QWidget* parent)
-    : QWidget(parent), m_symbol(symbol), m_icon(new QLabel(this)), m_title(new QLabel(this)),
+    : QWidget(parent), m_icon(new QLabel(this)), m_title(new QLabel(this)),
       m_description(new QLabel(this))
 {
     auto* layout = new QVBoxLayout(this);
@@ -34,7 +33,8 @@ EmptyStateView::EmptyStateView(PanelSymbol symbol, QWidget* parent)
     m_title->setTextFormat(Qt::PlainText);
     m_description->setTextFormat(Qt::PlainText);
     layout->insertSpacing(2, 4);
-    applyColors();
+    PanelIcon::setPixmap(*m_icon, symbol, PanelStyle::secondary, QSize(kSymbolSize, kSymbolSize));
+    PanelStyle::setTextColor(*m_description, PanelStyle::secondary);
 }
 
 void EmptyStateView::setTitle(const QString& title)
@@ -56,22 +56,6 @@ QString EmptyStateView::title() const
 QString EmptyStateView::description() const
 {
     return m_description->text();
-}
-
-void EmptyStateView::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        applyColors();
-}
-
-void EmptyStateView::applyColors()
-{
-    const QPalette& colors = palette();
-    m_icon->setPixmap(
-        PanelIcon::icon(m_symbol, PanelStyle::secondary(colors), QSize(kSymbolSize, kSymbolSize))
-            .pixmap(QSize(kSymbolSize, kSymbolSize)));
-    PanelStyle::setTextColor(*m_description, PanelStyle::secondary(colors));
 }
 
 } // namespace quenza

@@ -20,13 +20,7 @@ public:
     QString title() const;
     QString description() const;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void applyColors();
-
-    PanelSymbol m_symbol;
     QLabel* m_icon;
     QLabel* m_title;
     QLabel* m_description;

@@ -33,8 +33,21 @@ void HoverButton::setSymbol(PanelSymbol symbol)
 
 void HoverButton::setColor(std::optional<QColor> color)
 {
-    m_color = color;
+    setColor(color ? PanelStyle::ColorRule([fixed = *color](const QPalette&) { return fixed; })
+                   : PanelStyle::ColorRule());
+}
+
+void HoverButton::setColor(PanelStyle::ColorRule color)
+{
+    m_color = std::move(color);
     update();
+}
+
+std::optional<QColor> HoverButton::color() const
+{
+    if (!m_color)
+        return std::nullopt;
+    return m_color(palette());
 }
 
 void HoverButton::setTitle(const QString& title, const QFont& font)
@@ -65,10 +78,10 @@ QSize HoverButton::sizeHint() const
 
 QColor HoverButton::effectiveColor() const
 {
-    QColor color = m_color.value_or(PanelStyle::secondary(palette()));
+    QColor shade = color().value_or(PanelStyle::secondary(palette()));
     if (!isEnabled())
-        color.setAlphaF(color.alphaF() * 0.4f);
-    return color;
+        shade.setAlphaF(shade.alphaF() * 0.4f);
+    return shade;
 }
 
 void HoverButton::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/PanelStyle.h"
 #include "ui/PanelSymbol.h"
 
 #include <QAbstractButton>
@@ -19,9 +20,11 @@ public:
 
     void setSymbol(PanelSymbol symbol);
     PanelSymbol symbol() const { return m_symbol; }
-    // No colour means the secondary colour of the palette.
+    // No colour means the secondary colour of the palette. A rule's colour is derived from the
+    // palette at each paint, so it follows a theme switch.
     void setColor(std::optional<QColor> color);
-    std::optional<QColor> color() const { return m_color; }
+    void setColor(PanelStyle::ColorRule color);
+    std::optional<QColor> color() const;
     void setTitle(const QString& title, const QFont& font);
     QString title() const { return text(); }
 
@@ -47,7 +50,7 @@ private:
     QColor effectiveColor() const;
 
     PanelSymbol m_symbol;
-    std::optional<QColor> m_color;
+    PanelStyle::ColorRule m_color;
     bool m_active = false;
     bool m_hovering = false;
     bool m_highlightsOnHover = true;

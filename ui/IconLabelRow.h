@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/PanelStyle.h"
 #include "ui/PanelSymbol.h"
 
 #include <QColor>
@@ -15,8 +16,11 @@ namespace quenza {
 class IconLabelRow : public QHBoxLayout {
     Q_OBJECT
 public:
-    // `owner` is the widget the row's symbol belongs to; both items keep `alignment`.
+    // `owner` is the widget the row's symbol belongs to; both items keep `alignment`. A symbol
+    // coloured by a rule is tinted again after a theme switch.
     IconLabelRow(QWidget* owner, PanelSymbol symbol, const QColor& color, QSize symbolSize, QLabel* label,
+                 Qt::Alignment alignment = Qt::AlignVCenter);
+    IconLabelRow(QWidget* owner, PanelSymbol symbol, PanelStyle::ColorRule color, QSize symbolSize, QLabel* label,
                  Qt::Alignment alignment = Qt::AlignVCenter);
 };
 

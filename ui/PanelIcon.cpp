@@ -1,7 +1,12 @@
 #include "ui/PanelIcon.h"
 
+#include "ui/PaletteFollower.h"
+
+#include <QAbstractButton>
+
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -381,6 +386,22 @@ QIcon icon(PanelSymbol symbol, const QColor& color, QSize size)
     if (made.size() >= 1024)
         made.clear();
     return *made.insert(key, tintedIcon(symbol, color, size));
+}
+
+void setPixmap(QLabel& label, PanelSymbol symbol, PanelStyle::ColorRule rule, QSize size)
+{
+    PaletteFollower::follow(label, QStringLiteral("symbol"),
+                            [&label, symbol, rule = std::move(rule), size](const QPalette& inherited) {
+                                label.setPixmap(icon(symbol, rule(inherited), size).pixmap(size));
+                            });
+}
+
+void setIcon(QAbstractButton& button, PanelSymbol symbol, PanelStyle::ColorRule rule, QSize size)
+{
+    PaletteFollower::follow(button, QStringLiteral("symbol"),
+                            [&button, symbol, rule = std::move(rule), size](const QPalette& inherited) {
+                                button.setIcon(icon(symbol, rule(inherited), size));
+                            });
 }
 
 } // namespace quenza::PanelIcon

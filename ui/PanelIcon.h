@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/PanelStyle.h"
 #include "ui/PanelSymbol.h"
 
 #include <QColor>
@@ -7,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
+class QLabel;
 class QPainter;
 class QRectF;
 
@@ -20,6 +23,11 @@ QString themeName(PanelSymbol symbol);
 // it gives the same icon.
 QIcon icon(PanelSymbol symbol, const QColor& color, QSize size = QSize(16, 16));
 QIcon drawnIcon(PanelSymbol symbol, const QColor& color, QSize size = QSize(16, 16));
+
+// The symbol on a label or a button in the colour `rule` derives from the palette the widget
+// inherits, tinted again at each palette change (a theme switch).
+void setPixmap(QLabel& label, PanelSymbol symbol, PanelStyle::ColorRule rule, QSize size = QSize(16, 16));
+void setIcon(QAbstractButton& button, PanelSymbol symbol, PanelStyle::ColorRule rule, QSize size = QSize(16, 16));
 
 // Draws the symbol's own form into `rect`.
 void draw(PanelSymbol symbol, QPainter& painter, const QRectF& rect, const QColor& color);

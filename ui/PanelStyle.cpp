@@ -1,5 +1,7 @@
 #include "ui/PanelStyle.h"
 
+#include "ui/PaletteFollower.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
@@ -26,6 +28,11 @@ QColor tertiary(const QPalette& palette)
 QColor accent(const QPalette& palette)
 {
     return palette.color(QPalette::Highlight);
+}
+
+QColor buttonText(const QPalette& palette)
+{
+    return palette.color(QPalette::ButtonText);
 }
 
 QColor green()
@@ -70,13 +77,42 @@ QFont font(TextStyle style)
     return systemFont(13);
 }
 
-void setTextColor(QWidget& widget, const QColor& color)
+namespace {
+
+const QString kTextColorJob = QStringLiteral("textColor");
+
+void setTextRoles(QWidget& widget, const QColor& color)
 {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
     palette.setColor(QPalette::ButtonText, color);
     widget.setPalette(palette);
+}
+
+} // namespace
+
+void setTextColor(QWidget& widget, const QColor& color)
+{
+    PaletteFollower::stop(widget, kTextColorJob);
+    setTextRoles(widget, color);
+}
+
+void setStyleSheet(QWidget& widget, std::function<QString(const QPalette&)> sheet)
+{
+    PaletteFollower::follow(widget, QStringLiteral("styleSheet"), [&widget, sheet = std::move(sheet)](const QPalette& inherited) {
+        // Setting a style sheet polishes the widget again; an unchanged one is left alone.
+        const QString text = sheet(inherited);
+        if (text != widget.styleSheet())
+            widget.setStyleSheet(text);
+    });
+}
+
+void setTextColor(QWidget& widget, ColorRule rule)
+{
+    PaletteFollower::follow(widget, kTextColorJob, [&widget, rule = std::move(rule)](const QPalette& inherited) {
+        setTextRoles(widget, rule(inherited));
+    });
 }
 
 } // namespace quenza::PanelStyle

@@ -110,7 +110,7 @@ VersionHistoryView::VersionHistoryView(QNetworkAccessManager& network, QUrl feed
     m_placeholder->setText(tr("选择左侧版本查看更新说明"));
     m_placeholder->setAlignment(Qt::AlignCenter);
     m_placeholder->setWordWrap(true);
-    PanelStyle::setTextColor(*m_placeholder, PanelStyle::secondary(palette()));
+    PanelStyle::setTextColor(*m_placeholder, PanelStyle::secondary);
     m_detail->addWidget(m_notes);
     m_detail->addWidget(m_spinnerPane);
     m_detail->addWidget(m_errorView);
@@ -238,14 +238,6 @@ void VersionHistoryView::showEvent(QShowEvent* event)
     // A restore by the window manager (after a minimise or a workspace switch) is not a new visit.
     if (!event->spontaneous())
         load();
-}
-
-void VersionHistoryView::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    // The placeholder's colour is its own, so it does not follow a theme change by itself.
-    if (event->type() == QEvent::PaletteChange)
-        PanelStyle::setTextColor(*m_placeholder, PanelStyle::secondary(palette()));
 }
 
 void VersionHistoryView::hideEvent(QHideEvent* event)

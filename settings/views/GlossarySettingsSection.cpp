@@ -79,7 +79,7 @@ void GlossarySettingsSection::makeAddButton()
         m_addButton->deleteLater();
     }
     auto* add = new QPushButton(tr("添加术语"));
-    add->setIcon(PanelIcon::icon(PanelSymbol::plus, palette().color(QPalette::ButtonText)));
+    PanelIcon::setIcon(*add, PanelSymbol::plus, PanelStyle::buttonText);
     connect(add, &QPushButton::clicked, &m_store, [this] { m_store.add(); });
     m_addLayout->insertWidget(0, add);
     m_addButton = add;
@@ -96,8 +96,7 @@ GlossarySettingsSection::Row GlossarySettingsSection::makeRow(qsizetype index)
     zh->setPlaceholderText(tr("中文"));
     zh->setAccessibleName(tr("中文"));
     auto* arrow = new QLabel;
-    arrow->setPixmap(PanelIcon::icon(PanelSymbol::arrowLeftArrowRight, PanelStyle::tertiary(palette()), QSize(12, 12))
-                         .pixmap(QSize(12, 12)));
+    PanelIcon::setPixmap(*arrow, PanelSymbol::arrowLeftArrowRight, PanelStyle::tertiary, QSize(12, 12));
     auto* ja = new QLineEdit(term.ja);
     ja->setPlaceholderText(tr("日本語"));
     ja->setAccessibleName(tr("日本語"));

@@ -31,7 +31,7 @@ LoginView::LoginView(AuthStore& auth, std::function<void()> onDone, std::functio
     auto* subtitle = new QLabel(tr("登录后即可使用 Quenza 云端翻译。"));
     subtitle->setFont(PanelStyle::font(PanelStyle::TextStyle::callout));
     subtitle->setWordWrap(true);
-    PanelStyle::setTextColor(*subtitle, PanelStyle::secondary(palette()));
+    PanelStyle::setTextColor(*subtitle, PanelStyle::secondary);
     m_form = new SignInForm(auth, std::move(onDone));
     stack->addWidget(title);
     stack->addWidget(subtitle);

@@ -112,7 +112,7 @@ QLabel* SettingsSection::caption(const QString& text)
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setFont(PanelStyle::font(PanelStyle::TextStyle::caption));
-    PanelStyle::setTextColor(*label, PanelStyle::secondary(label->palette()));
+    PanelStyle::setTextColor(*label, PanelStyle::secondary);
     return label;
 }
 

@@ -3,7 +3,9 @@
 #include "settings/views/AccountSettingsTab.h"
 #include "settings/views/GeneralSettingsTab.h"
 #include "settings/views/TranslationSettingsTab.h"
+#include "ui/PaletteFollower.h"
 #include "ui/PanelIcon.h"
+#include "ui/PanelStyle.h"
 
 #include <QScrollArea>
 #include <QShowEvent>
@@ -32,10 +34,15 @@ SettingsView::SettingsView(Stores stores, DesktopActions desktop, QWidget* paren
     m_general = new GeneralSettingsTab(stores.settings, stores.speech, std::move(desktop));
     m_translation = new TranslationSettingsTab(stores.settings, stores.glossary);
     m_account = new AccountSettingsTab(stores.auth, stores.billing, stores.usage);
-    const QColor iconColor = palette().color(QPalette::WindowText);
-    addTab(scrolling(m_general), PanelIcon::icon(PanelSymbol::gearshape, iconColor), tr("通用"));
-    addTab(scrolling(m_translation), PanelIcon::icon(PanelSymbol::characterBubble, iconColor), tr("翻译"));
-    addTab(scrolling(m_account), PanelIcon::icon(PanelSymbol::personCropCircle, iconColor), tr("账户"));
+    addTab(scrolling(m_general), tr("通用"));
+    addTab(scrolling(m_translation), tr("翻译"));
+    addTab(scrolling(m_account), tr("账户"));
+    PaletteFollower::follow(*this, QStringLiteral("tabIcons"), [this](const QPalette& inherited) {
+        const QColor color = PanelStyle::primary(inherited);
+        setTabIcon(0, PanelIcon::icon(PanelSymbol::gearshape, color));
+        setTabIcon(1, PanelIcon::icon(PanelSymbol::characterBubble, color));
+        setTabIcon(2, PanelIcon::icon(PanelSymbol::personCropCircle, color));
+    });
     setCurrentIndex(0);
 }
 
