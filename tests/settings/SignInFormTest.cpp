@@ -215,7 +215,8 @@ protected:
 };
 
 // The window asks the window system it was handed: cut to its outline only without a
-// compositing manager, and hinted out of the task bar before it maps, on its own desktop only.
+// compositing manager, and hinted out of the task bar before it maps, on its own desktop only. It
+// keeps the ordinary window level, so the browser page of a web sign-in can come over it.
 TEST_F(LoginWindowTest, TheWindowFollowsTheWindowSystemItWasHanded)
 {
     for (const bool compositing : {false, true}) {
@@ -227,6 +228,7 @@ TEST_F(LoginWindowTest, TheWindowFollowsTheWindowSystemItWasHanded)
         ASSERT_EQ(system.hinted.size(), 1);
         EXPECT_EQ(system.hinted[0].window, login.window()->windowHandle());
         EXPECT_FALSE(system.hinted[0].allDesktops);
+        EXPECT_FALSE(login.window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         login.close();
     }
 }
