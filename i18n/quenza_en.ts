@@ -805,7 +805,7 @@
         <message>
             <source>正在等待浏览器中的登录…</source>
             <extracomment>shown while the web sign-in page is open in the browser</extracomment>
-            <translation>Waiting for you to sign in in the browser…</translation>
+            <translation>Waiting for the browser sign-in…</translation>
         </message>
         <message>
             <source>取消</source>
