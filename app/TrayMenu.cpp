@@ -35,14 +35,16 @@ QAction* addItem(QMenu& menu, const QString& title, const std::function<void()>&
 
 } // namespace
 
-TrayMenu::TrayMenu(AuthStore& auth, BillingStore& billing, AppUIState& uiState, Actions actions, QObject* parent)
+TrayMenu::TrayMenu(AuthStore& auth, BillingStore& billing, AppUIState& uiState, Actions actions,
+                   QObject* parent)
     : QObject(parent), m_auth(auth), m_billing(billing), m_uiState(uiState), m_actions(std::move(actions)),
       m_menu(std::make_unique<QMenu>()),
       m_panelItem(makeShortcutItem(tr("翻译面板"), QStringLiteral("Ctrl+T"), m_actions.showPanel)),
       m_screenshotItem(makeShortcutItem(tr("截图翻译"), QStringLiteral("Ctrl+S"), m_actions.captureOCR)),
       m_historyItem(makeShortcutItem(tr("翻译历史…"), QStringLiteral("Ctrl+Y"), m_actions.showHistoryWindow)),
       m_settingsItem(makeShortcutItem(tr("设置…"), QStringLiteral("Ctrl+,"), m_actions.showSettingsWindow)),
-      m_quitItem(makeShortcutItem(tr("退出 Quenza"), QStringLiteral("Ctrl+Q"), [this] { emit quitRequested(); }))
+      m_quitItem(
+          makeShortcutItem(tr("退出 Quenza"), QStringLiteral("Ctrl+Q"), [this] { emit quitRequested(); }))
 {
     m_menu->installEventFilter(this);
     // Queued: an item's own action (sign out) may change what the menu shows while it runs.
@@ -61,7 +63,8 @@ TrayMenu::~TrayMenu() = default;
 
 // Kept across rebuilds, so that the windows holding it keep its key. A key taken by a window
 // while the menu is open closes the menu as a click would.
-QAction* TrayMenu::makeShortcutItem(const QString& title, const QString& keys, const std::function<void()>& action)
+QAction* TrayMenu::makeShortcutItem(const QString& title, const QString& keys,
+                                    const std::function<void()>& action)
 {
     auto* item = new QAction(title, this);
     item->setShortcut(QKeySequence(keys));

@@ -8,9 +8,9 @@ namespace quenza {
 
 class WindowHints;
 
-// A frameless card window: above other windows unless told otherwise, out of the task bar and the pager, taking the
-// keyboard for its input fields. Its visible shape is drawn by its content; without a compositing manager it is
-// cut to its rounded outline so no black corners show. Escape runs `onCancel`.
+// A frameless card window: above other windows unless told otherwise, out of the task bar and the pager,
+// taking the keyboard for its input fields. Its visible shape is drawn by its content; without a compositing
+// manager it is cut to its rounded outline so no black corners show. Escape runs `onCancel`.
 class CardWindow : public QWidget {
     Q_OBJECT
 public:

@@ -317,7 +317,8 @@ TEST_F(SettingsViewTest, TheAppearancePickersLineUpAndTheIntervalLabelDoesNotWra
                 label = candidate;
         }
         ASSERT_NE(label, nullptr) << code;
-        EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing()) << code << ": " << label->text().toStdString();
+        EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing())
+            << code << ": " << label->text().toStdString();
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << code;
     }
 }
