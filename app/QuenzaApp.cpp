@@ -5,6 +5,7 @@
 #include "app/RequestRoads.h"
 #include "app/TrayIconArtwork.h"
 #include "app/TrayMenu.h"
+#include "app/WindowShortcuts.h"
 #include "history/HistoryWindowController.h"
 #include "settings/AuthStore.h"
 #include "settings/views/SettingsWindowController.h"
@@ -27,6 +28,8 @@ void QuenzaApp::start()
     BillingStore& billing = m_coordinator.billingStore();
     m_menu = std::make_unique<TrayMenu>(auth, billing, m_coordinator.uiState(), m_coordinator.menuActions());
     connect(m_menu.get(), &TrayMenu::quitRequested, this, &QuenzaApp::quitRequested);
+    // The menu's shortcuts work in every window of the program too.
+    m_windowShortcuts = std::make_unique<WindowShortcuts>(m_menu->shortcutItems());
     showTray();
     m_coordinator.start();
 }

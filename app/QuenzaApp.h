@@ -11,6 +11,7 @@ namespace quenza {
 
 class AppCoordinator;
 class TrayMenu;
+class WindowShortcuts;
 
 // The program's one visible presence: the tray icon with its menu, or, on desktops without a
 // tray, the same menu at the pointer when the program is started again.
@@ -38,6 +39,8 @@ private:
 
     AppCoordinator& m_coordinator;
     std::unique_ptr<TrayMenu> m_menu;
+    // Destroyed before the menu whose items it hands out.
+    std::unique_ptr<WindowShortcuts> m_windowShortcuts;
     std::unique_ptr<QSystemTrayIcon> m_tray;
 };
 

@@ -5,6 +5,7 @@
 #include "settings/BillingStore.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -34,10 +35,18 @@ QAction* addItem(QMenu& menu, const QString& title, const std::function<void()>&
 
 } // namespace
 
-TrayMenu::TrayMenu(AuthStore& auth, BillingStore& billing, AppUIState& uiState, Actions actions, QObject* parent)
+TrayMenu::TrayMenu(AuthStore& auth, BillingStore& billing, AppUIState& uiState, Actions actions,
+                   QObject* parent)
     : QObject(parent), m_auth(auth), m_billing(billing), m_uiState(uiState), m_actions(std::move(actions)),
-      m_menu(std::make_unique<QMenu>())
+      m_menu(std::make_unique<QMenu>()),
+      m_panelItem(makeShortcutItem(tr("翻译面板"), QStringLiteral("Ctrl+T"), m_actions.showPanel)),
+      m_screenshotItem(makeShortcutItem(tr("截图翻译"), QStringLiteral("Ctrl+S"), m_actions.captureOCR)),
+      m_historyItem(makeShortcutItem(tr("翻译历史…"), QStringLiteral("Ctrl+Y"), m_actions.showHistoryWindow)),
+      m_settingsItem(makeShortcutItem(tr("设置…"), QStringLiteral("Ctrl+,"), m_actions.showSettingsWindow)),
+      m_quitItem(
+          makeShortcutItem(tr("退出 Quenza"), QStringLiteral("Ctrl+Q"), [this] { emit quitRequested(); }))
 {
+    m_menu->installEventFilter(this);
     // Queued: an item's own action (sign out) may change what the menu shows while it runs.
     const auto rebuildSoon = [this](auto* sender, auto signal) {
         connect(sender, signal, this, &TrayMenu::rebuild, Qt::QueuedConnection);
@@ -51,6 +60,39 @@ TrayMenu::TrayMenu(AuthStore& auth, BillingStore& billing, AppUIState& uiState, 
 }
 
 TrayMenu::~TrayMenu() = default;
+
+// Kept across rebuilds, so that the windows holding it keep its key. A key taken by a window
+// while the menu is open closes the menu as a click would.
+QAction* TrayMenu::makeShortcutItem(const QString& title, const QString& keys,
+                                    const std::function<void()>& action)
+{
+    auto* item = new QAction(title, this);
+    item->setShortcut(QKeySequence(keys));
+    item->setShortcutContext(Qt::ApplicationShortcut);
+    connect(item, &QAction::triggered, m_menu.get(), &QMenu::hide);
+    connect(item, &QAction::triggered, this, [action] {
+        if (action)
+            action();
+    });
+    m_shortcutItems.append(item);
+    return item;
+}
+
+// Qt matches no shortcut of a tray menu's items (they belong to no window), so the open menu
+// runs them itself.
+bool TrayMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_menu.get() || event->type() != QEvent::KeyPress)
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (QAction* item : std::as_const(m_shortcutItems)) {
+        if (item->isEnabled() && item->shortcut() == pressed) {
+            item->trigger();
+            return true;
+        }
+    }
+    return false;
+}
 
 QString TrayMenu::aboutLine(const QString& version)
 {
@@ -72,13 +114,12 @@ void TrayMenu::rebuild()
         addItem(menu, tr("打开系统设置授权…"), m_actions.openAccessibilitySettings);
         menu.addSeparator();
     }
-    addItem(menu, tr("翻译面板"), m_actions.showPanel)->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    addItem(menu, tr("截图翻译"), m_actions.captureOCR)->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    addItem(menu, tr("翻译历史…"), m_actions.showHistoryWindow)
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
+    menu.addAction(m_panelItem);
+    menu.addAction(m_screenshotItem);
+    menu.addAction(m_historyItem);
     menu.addSeparator();
 
-    addItem(menu, tr("设置…"), m_actions.showSettingsWindow)->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+    menu.addAction(m_settingsItem);
     QAction* check = addItem(menu, tr("检查更新…"), m_actions.checkForUpdates);
     check->setEnabled(canCheckForUpdates());
     connect(&menu, &QMenu::aboutToShow, check, [this, check] { check->setEnabled(canCheckForUpdates()); });
@@ -100,9 +141,7 @@ void TrayMenu::rebuild()
     }
     menu.addSeparator();
 
-    QAction* quit = menu.addAction(tr("退出 Quenza"));
-    quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(quit, &QAction::triggered, this, &TrayMenu::quitRequested);
+    menu.addAction(m_quitItem);
 }
 
 std::optional<QString> TrayMenu::billingSummary() const

@@ -2,6 +2,7 @@
 
 #include "core/BillingStatus.h"
 
+#include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QMenu;
 
 namespace quenza {
@@ -19,7 +21,9 @@ class AuthStore;
 class BillingStore;
 
 // The tray's menu: every window, the panel, the screenshot translation, the account and quit.
-// Rebuilt whenever the account, the billing status or the accessibility trust changes.
+// Rebuilt whenever the account, the billing status or the accessibility trust changes. The items
+// with a shortcut are made once and kept: their keys work while the menu is open, and in any
+// window the items are added to (application-wide shortcuts).
 class TrayMenu : public QObject {
     Q_OBJECT
 
@@ -51,18 +55,30 @@ public:
     static std::optional<QString> billingSummary(const std::optional<BillingStatus>& status,
                                                  const QLocale& locale);
     void rebuild();
+    // The panel, screenshot, history, settings and quit items, which carry the shortcuts.
+    const QList<QAction*>& shortcutItems() const { return m_shortcutItems; }
 
 signals:
     void quitRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool canCheckForUpdates() const;
+    QAction* makeShortcutItem(const QString& title, const QString& keys, const std::function<void()>& action);
 
     AuthStore& m_auth;
     BillingStore& m_billing;
     AppUIState& m_uiState;
     Actions m_actions;
     std::unique_ptr<QMenu> m_menu;
+    QList<QAction*> m_shortcutItems;
+    QAction* m_panelItem;
+    QAction* m_screenshotItem;
+    QAction* m_historyItem;
+    QAction* m_settingsItem;
+    QAction* m_quitItem;
 };
 
 } // namespace quenza

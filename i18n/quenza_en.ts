@@ -814,6 +814,15 @@
             <source>登录中…</source>
             <translation>Signing in…</translation>
         </message>
+        <message>
+            <source>正在等待浏览器中的登录…</source>
+            <extracomment>shown while the web sign-in page is open in the browser</extracomment>
+            <translation>Waiting for the browser sign-in…</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
     </context>
     <context>
         <name>quenza::SpeechInputService</name>

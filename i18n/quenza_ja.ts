@@ -814,6 +814,15 @@
             <source>登录中…</source>
             <translation>ログイン中…</translation>
         </message>
+        <message>
+            <source>正在等待浏览器中的登录…</source>
+            <extracomment>shown while the web sign-in page is open in the browser</extracomment>
+            <translation>ブラウザでのログインを待っています…</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>キャンセル</translation>
+        </message>
     </context>
     <context>
         <name>quenza::SpeechInputService</name>

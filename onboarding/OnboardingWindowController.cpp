@@ -48,6 +48,8 @@ void OnboardingWindowController::close()
 void OnboardingWindowController::makeWindow()
 {
     m_window = new CardWindow(OnboardingView::kCornerRadius, m_windows.hints);
+    // Like the panel, it stays in sight whichever desktop the user switches to.
+    m_window->setOnAllDesktops(true);
     m_window->installEventFilter(this);
     m_window->onCancel = [this] { close(); };
     m_view = new OnboardingView(m_environment, [this] { close(); });

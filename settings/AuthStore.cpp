@@ -215,6 +215,12 @@ bool AuthStore::handleCallbackURL(const QUrl& url)
     return m_webAuthFlow && m_webAuthFlow->handleCallback(url);
 }
 
+void AuthStore::cancelWebSignIn()
+{
+    if (m_webAuthFlow)
+        m_webAuthFlow->cancel();
+}
+
 void AuthStore::signOut()
 {
     if (!KeychainStore::write(KeychainStore::sessionTokenItem, std::nullopt))

@@ -55,6 +55,8 @@ public:
     // The application hands over every "quenza:" URL it is given; taken only while a web
     // sign-in waits, ignored otherwise.
     bool handleCallbackURL(const QUrl& url);
+    // The user gave up waiting for the browser: a waiting web sign-in ends with cancelled.
+    void cancelWebSignIn();
     // Ends the session locally; nothing goes to the cloud.
     void signOut();
 

@@ -8,9 +8,9 @@ namespace quenza {
 
 class WindowHints;
 
-// A frameless card window: above other windows, out of the task bar and the pager, taking the
-// keyboard for its input fields. Its visible shape is drawn by its content; without a compositing manager it is
-// cut to its rounded outline so no black corners show. Escape runs `onCancel`.
+// A frameless card window: above other windows unless told otherwise, out of the task bar and the pager,
+// taking the keyboard for its input fields. Its visible shape is drawn by its content; without a compositing
+// manager it is cut to its rounded outline so no black corners show. Escape runs `onCancel`.
 class CardWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +24,8 @@ public:
     QWidget* contentView() const { return m_content; }
 
     void setShapeMasked(bool masked);
+    // Above other windows (as made) or at the ordinary window level; call before the first show.
+    void setKeptAbove(bool above) { setWindowFlag(Qt::WindowStaysOnTopHint, above); }
     // On every virtual desktop from the next show on.
     void setOnAllDesktops(bool onAll) { m_onAllDesktops = onAll; }
     bool isOnAllDesktops() const { return m_onAllDesktops; }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace quenza {
@@ -23,6 +24,15 @@ namespace quenza {
 namespace {
 
 const QString kJapanese = QStringLiteral("ja-JP");
+
+// The row's label for `control` stays on one line: the slider beside it gives up the room.
+void keepLabelOnOneLine(QWidget& row, const QWidget* control)
+{
+    for (QLabel* label : row.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == control)
+            label->setWordWrap(false);
+    }
+}
 
 } // namespace
 
@@ -69,12 +79,16 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsStore& settings, SpeechService& s
                                      std::pair{ThemeMode(ThemeMode::dark), tr("深色")}})
         m_theme->addEntry(name, Preferences::themeMode.raw(mode));
     appearance->addRow(tr("主题"), m_theme);
+    // The section's two pickers line up as one column, whichever entry is the longer.
+    const int pickerWidth = std::max(m_appLanguage->sizeHint().width(), m_theme->sizeHint().width());
+    m_appLanguage->setMinimumWidth(pickerWidth);
+    m_theme->setMinimumWidth(pickerWidth);
     layout->addWidget(appearance);
 
     auto* keys = new SettingsSection(tr("快捷键"));
     m_doubleTap = new ValueSlider(
         150, 600, 10, [](double ms) { return tr("%1 ms").arg(static_cast<qlonglong>(ms)); }, 56);
-    keys->addRow(tr("双击 Shift 间隔"), m_doubleTap, true);
+    keepLabelOnOneLine(*keys->addRow(tr("双击 Shift 间隔"), m_doubleTap, true), m_doubleTap);
     m_doubleTap->slider()->setAccessibleName(tr("双击 Shift 间隔"));
     layout->addWidget(keys);
 

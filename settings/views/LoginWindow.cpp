@@ -8,6 +8,8 @@ LoginWindow::LoginWindow(WindowHints& hints, QWidget* parent) : CardWindow(Login
 {
     setFixedSize(LoginView::kSize);
     setWindowTitle(tr("登录 Quenza"));
+    // The web sign-in opens its page in the browser, which has to come over the card.
+    setKeptAbove(false);
 }
 
 } // namespace quenza

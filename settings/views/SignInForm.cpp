@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,18 @@ QLineEdit* field(const QString& placeholder)
     edit->setFixedHeight(kControlHeight);
     edit->setTextMargins(6, 0, 6, 0);
     return edit;
+}
+
+// A wrapping line of plain text in the caption font and the secondary colour.
+// Its colour follows a change of theme.
+QLabel* secondaryCaption(const QString& text = {})
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(PanelStyle::font(PanelStyle::TextStyle::caption));
+    PanelStyle::setTextColor(*label, PanelStyle::secondary);
+    return label;
 }
 
 } // namespace
@@ -77,11 +90,7 @@ SignInForm::SignInForm(AuthStore& auth, std::function<void()> onSignedIn, QWidge
     auto* codeLayout = new QVBoxLayout(m_codeStage);
     codeLayout->setContentsMargins(0, 0, 0, 0);
     codeLayout->setSpacing(12);
-    m_sentCaption = new QLabel;
-    m_sentCaption->setWordWrap(true);
-    m_sentCaption->setTextFormat(Qt::PlainText);
-    m_sentCaption->setFont(PanelStyle::font(PanelStyle::TextStyle::caption));
-    PanelStyle::setTextColor(*m_sentCaption, PanelStyle::secondary);
+    m_sentCaption = secondaryCaption();
     m_codeField = field(tr("6 位验证码"));
     m_verifyButton = new ProminentButton(tr("登录"));
     m_verifyButton->setFixedHeight(kControlHeight);
@@ -100,13 +109,28 @@ SignInForm::SignInForm(AuthStore& auth, std::function<void()> onSignedIn, QWidge
     m_errorLabel->setFont(PanelStyle::font(PanelStyle::TextStyle::caption));
     PanelStyle::setTextColor(*m_errorLabel, PanelStyle::red());
 
+    m_waitingRow = new QWidget;
+    auto* waitingLayout = new QHBoxLayout(m_waitingRow);
+    waitingLayout->setContentsMargins(0, 0, 0, 0);
+    waitingLayout->setSpacing(8);
+    //: shown while the web sign-in page is open in the browser
+    QLabel* waitingLabel = secondaryCaption(tr("正在等待浏览器中的登录…"));
+    m_cancelButton = new QPushButton(tr("取消"));
+    m_cancelButton->setFlat(true);
+    m_cancelButton->setCursor(Qt::PointingHandCursor);
+    PanelStyle::setTextColor(*m_cancelButton, PanelStyle::accent(palette()));
+    waitingLayout->addWidget(waitingLabel, 1);
+    waitingLayout->addWidget(m_cancelButton);
+
     layout->addWidget(m_emailStage);
     layout->addWidget(m_codeStage);
+    layout->addWidget(m_waitingRow);
     layout->addWidget(m_errorLabel);
 
     setTabOrder(m_emailField, m_sendButton);
     setTabOrder(m_sendButton, m_googleButton);
-    setTabOrder(m_googleButton, m_codeField);
+    setTabOrder(m_googleButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_codeField);
     setTabOrder(m_codeField, m_verifyButton);
     setTabOrder(m_verifyButton, m_backButton);
 
@@ -116,6 +140,7 @@ SignInForm::SignInForm(AuthStore& auth, std::function<void()> onSignedIn, QWidge
     connect(m_googleButton, &QPushButton::clicked, this, &SignInForm::googleSignIn);
     connect(m_verifyButton, &QPushButton::clicked, this, &SignInForm::verify);
     connect(m_backButton, &QPushButton::clicked, this, &SignInForm::back);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SignInForm::cancelWebSignIn);
     refresh();
 }
 
@@ -166,6 +191,14 @@ void SignInForm::keyPressEvent(QKeyEvent* event)
         verify();
 }
 
+void SignInForm::hideEvent(QHideEvent* event)
+{
+    // Only the window going away, not a tab switch inside it nor the desktop minimising it.
+    if (!event->spontaneous() && !window()->isVisible())
+        cancelWebSignIn();
+    QWidget::hideEvent(event);
+}
+
 void SignInForm::send()
 {
     if (m_busy || !canSendEmail())
@@ -193,8 +226,16 @@ void SignInForm::googleSignIn()
 {
     if (m_busy)
         return;
+    // Set first: a browser that cannot be opened ends the sign-in before the call returns.
+    m_waitingForBrowser = true;
     begin();
     m_auth.signInWithGoogle(signedInOutcome());
+}
+
+void SignInForm::cancelWebSignIn()
+{
+    if (m_waitingForBrowser)
+        m_auth.cancelWebSignIn();
 }
 
 // The end of a sign-in: the host's follow-up on success, then the form leaves its busy state.
@@ -203,6 +244,8 @@ AuthStore::Completion SignInForm::signedInOutcome()
     return [self = QPointer<SignInForm>(this)](const std::expected<void, SignInError>& result) {
         if (!self)
             return;
+        // The host's follow-up may hide the window; nothing waits any more by then.
+        self->m_waitingForBrowser = false;
         if (result && self->m_onSignedIn)
             self->m_onSignedIn();
         if (self)
@@ -232,6 +275,7 @@ void SignInForm::end(const std::optional<QString>& error)
 {
     m_errorText = error;
     m_busy = false;
+    m_waitingForBrowser = false;
     refresh();
     emit busyChanged();
 }
@@ -265,6 +309,7 @@ void SignInForm::refresh()
     m_verifyButton->setText(m_busy ? tr("登录中…") : tr("登录"));
     m_verifyButton->setEnabled(!m_busy && canVerify());
     m_backButton->setEnabled(!m_busy);
+    m_waitingRow->setVisible(m_waitingForBrowser);
 
     m_errorLabel->setText(m_errorText.value_or(QString()));
     m_errorLabel->setVisible(m_errorText.has_value());

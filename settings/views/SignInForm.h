@@ -16,7 +16,9 @@ namespace quenza {
 
 // The one sign-in form: an e-mail stage that has a code mailed, a code stage that completes the
 // sign-in, and the web sign-in. Hosted by the sign-in window, the account tab and onboarding;
-// each host says what happens after a successful sign-in. One request runs at a time.
+// each host says what happens after a successful sign-in. One request runs at a time. While a
+// web sign-in waits for the browser the form says so and offers to cancel; its window going away
+// cancels it too, so the form is never found disabled.
 class SignInForm : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
 
     Stage stage() const { return m_stage; }
     bool isBusy() const { return m_busy; }
+    bool isWaitingForBrowser() const { return m_waitingForBrowser; }
     const std::optional<QString>& errorText() const { return m_errorText; }
 
     // The address trimmed of spaces and tabs holds an "@" and a ".", wherever they are.
@@ -46,6 +49,11 @@ public:
     QPushButton* verifyButton() const { return m_verifyButton; }
     QPushButton* backButton() const { return m_backButton; }
     QLabel* errorLabel() const { return m_errorLabel; }
+    QWidget* waitingRow() const { return m_waitingRow; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+
+    // Ends the web sign-in this form waits for, as cancelled; nothing otherwise.
+    void cancelWebSignIn();
 
 signals:
     void stageChanged();
@@ -54,6 +62,7 @@ signals:
 protected:
     // Return anywhere in the form is the stage's default action.
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void send();
@@ -70,6 +79,7 @@ private:
     std::function<void()> m_onSignedIn;
     Stage m_stage = Stage::email;
     bool m_busy = false;
+    bool m_waitingForBrowser = false;
     std::optional<QString> m_errorText;
 
     QWidget* m_emailStage;
@@ -82,6 +92,8 @@ private:
     QPushButton* m_verifyButton;
     QPushButton* m_backButton;
     QLabel* m_errorLabel;
+    QWidget* m_waitingRow;
+    QPushButton* m_cancelButton;
 };
 
 } // namespace quenza

@@ -213,6 +213,17 @@ TEST_F(OnboardingTest, ADoubleShiftCountsOnlyInTheWelcomeStep)
     EXPECT_EQ(f.step(), Step::signIn) << "a later double Shift does nothing";
 }
 
+// The card, like the panel, is hinted onto every virtual desktop before it maps, and stays above
+// other windows.
+TEST_F(OnboardingTest, TheCardShowsOnEveryDesktopAboveOtherWindows)
+{
+    showCard();
+    ASSERT_EQ(f.windows.hinted.size(), 1);
+    EXPECT_EQ(f.windows.hinted[0].window, handle());
+    EXPECT_TRUE(f.windows.hinted[0].allDesktops);
+    EXPECT_TRUE(f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST_F(OnboardingTest, TheCardWatchesShiftOnlyWhileItIsShown)
 {
     showCard();

@@ -225,6 +225,24 @@ TEST_F(AuthStoreTest, ALaterSignInEndsTheWaitingOneAsCancelled)
     EXPECT_EQ(m_opened.size(), 2);
 }
 
+TEST_F(AuthStoreTest, CancellingEndsTheWaitingSignInAndItsCallbackIsIgnored)
+{
+    auto store = makeStore();
+    std::optional<std::expected<void, SignInError>> outcome;
+    store->signInWithGoogle([&](const auto& result) { outcome = result; });
+    store->cancelWebSignIn();
+    ASSERT_TRUE(outcome.has_value());
+    ASSERT_FALSE(outcome->has_value());
+    EXPECT_EQ(outcome->error().errorDescription(), QStringLiteral("已取消登录。"));
+    EXPECT_EQ(store->webAuthFlow(), nullptr);
+    EXPECT_FALSE(store->handleCallbackURL(QUrl(QStringLiteral("quenza://auth?token=late"))));
+    EXPECT_EQ(token(), std::nullopt);
+
+    outcome.reset();
+    store->cancelWebSignIn();
+    EXPECT_FALSE(outcome.has_value()) << "a flow ends once";
+}
+
 TEST_F(AuthStoreTest, NoBrowserMeansTheSignInCannotStart)
 {
     m_browserAvailable = false;

@@ -133,6 +133,12 @@ TEST_P(SettingsScreenshotTest, SignInWindow)
     form->emailField()->setText(QStringLiteral("user@example.com"));
     saveLogin(login, QStringLiteral("signin-email"));
 
+    form->googleButton()->click();
+    ASSERT_TRUE(form->isWaitingForBrowser());
+    saveLogin(login, QStringLiteral("signin-waiting"));
+    form->cancelButton()->click();
+    saveLogin(login, QStringLiteral("signin-cancelled"));
+
     f.server.enqueue(LocalHttpServer::Reply(200).body("{}"));
     form->sendButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->stage() == SignInForm::Stage::code && !form->isBusy(); }, 5000));
@@ -214,6 +220,15 @@ TEST_P(SettingsScreenshotTest, SignInWindowInEnglish)
     EXPECT_LE(error.bottom(), login.view()->height() - 16) << "the error runs off the card";
     EXPECT_GE(form->mapTo(login.view(), QPoint()).y(), 16);
     saveLogin(login, QStringLiteral("signin-en-error"));
+
+    form->backButton()->click();
+    form->googleButton()->click();
+    ASSERT_TRUE(form->isWaitingForBrowser());
+    QTest::qWait(50);
+    const QRect waiting = form->waitingRow()->geometry().translated(form->mapTo(login.view(), QPoint()));
+    EXPECT_LE(waiting.bottom(), login.view()->height() - 16) << "the waiting line runs off the card";
+    saveLogin(login, QStringLiteral("signin-en-waiting"));
+    form->cancelButton()->click();
     QCoreApplication::removeTranslator(&english);
 }
 

@@ -9,6 +9,7 @@
 #include "settings/views/SettingsWindowController.h"
 #include "settings/views/TranslationSettingsTab.h"
 #include "settings/views/ValueSlider.h"
+#include "support/ScopedInterfaceLanguage.h"
 #include "support/TemporaryXdgHome.h"
 #include "support/TestTheme.h"
 #include "system/linux/XdgAutostartEntry.h"
@@ -29,6 +30,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace quenza;
 using namespace quenza::test;
@@ -289,6 +292,35 @@ TEST_F(SettingsViewTest, LaunchAtLoginFollowsTheRealStateWhenTheSwitchFails)
     controller().window()->hide();
     controller().show();
     EXPECT_FALSE(toggle->isChecked());
+}
+
+// In every interface language the appearance pickers share one width, and the double-Shift
+// interval's label keeps to one line beside its slider.
+TEST_F(SettingsViewTest, TheAppearancePickersLineUpAndTheIntervalLabelDoesNotWrap)
+{
+    for (const char* code : {"zh_CN", "en", "ja", "zh_TW"}) {
+        const QString language = QString::fromUtf8(code);
+        std::optional<ScopedInterfaceLanguage> translation;
+        if (language != u"zh_CN") {
+            translation.emplace(language);
+            ASSERT_TRUE(translation->installed()) << code;
+        }
+        SettingsWindowController settings(f.stores(), f.desktop());
+        settings.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.window())) << code;
+        GeneralSettingsTab& tab = *settings.view()->generalTab();
+        EXPECT_EQ(tab.appLanguagePicker()->width(), tab.themePicker()->width()) << code;
+
+        QLabel* label = nullptr;
+        for (QLabel* candidate : tab.findChildren<QLabel*>()) {
+            if (candidate->buddy() == tab.doubleTapSlider())
+                label = candidate;
+        }
+        ASSERT_NE(label, nullptr) << code;
+        EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing())
+            << code << ": " << label->text().toStdString();
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << code;
+    }
 }
 
 TEST_F(SettingsViewTest, TheVoicePickerListsTheJapaneseVoicesAfterTheAutomaticChoice)

@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
+
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +197,58 @@ TEST_F(SignInFormTest, TheWebSignInGoesThroughTheAccountSession)
     EXPECT_FALSE(form.isBusy());
 }
 
+// While the browser has the sign-in page the form says so and offers a way out; the way out ends
+// the wait as cancelled, and a late callback finds nothing waiting.
+TEST_F(SignInFormTest, TheWebSignInWaitSaysSoAndCanBeCancelled)
+{
+    EXPECT_FALSE(form.waitingRow()->isVisibleTo(&form));
+    QTest::mouseClick(form.googleButton(), Qt::LeftButton);
+    ASSERT_TRUE(form.isWaitingForBrowser());
+    EXPECT_TRUE(form.waitingRow()->isVisibleTo(&form));
+    EXPECT_FALSE(form.googleButton()->isEnabled());
+    EXPECT_TRUE(form.cancelButton()->isEnabled());
+
+    QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(form.isBusy());
+    EXPECT_FALSE(form.isWaitingForBrowser());
+    EXPECT_FALSE(form.waitingRow()->isVisibleTo(&form));
+    EXPECT_EQ(form.errorText(), QStringLiteral("已取消登录。"));
+    EXPECT_TRUE(form.googleButton()->isEnabled());
+    EXPECT_FALSE(f.auth->handleCallbackURL(QUrl(QStringLiteral("quenza://auth?token=late"))));
+    EXPECT_FALSE(f.auth->isSignedIn());
+    EXPECT_EQ(signedIn, 0);
+
+    f.server.enqueue(LocalHttpServer::Reply(200).body("{}"));
+    typeEmail(QStringLiteral("user@example.com"));
+    QTest::mouseClick(form.sendButton(), Qt::LeftButton);
+    EXPECT_TRUE(form.isBusy());
+    EXPECT_FALSE(form.waitingRow()->isVisibleTo(&form)) << "a code request does not wait for the browser";
+}
+
+// The form's window going away gives the wait up; the form only being switched away from inside
+// a window that stays (a tab of the settings window) does not.
+TEST(SignInFormHostTest, OnlyTheWindowGoingAwayCancelsTheWait)
+{
+    ViewsFixture f;
+    QWidget window;
+    auto* pages = new QStackedWidget(&window);
+    auto* form = new SignInForm(*f.auth, [] {});
+    pages->addWidget(form);
+    pages->addWidget(new QWidget);
+    window.show();
+    form->googleButton()->click();
+    ASSERT_TRUE(form->isWaitingForBrowser());
+
+    pages->setCurrentIndex(1);
+    EXPECT_TRUE(form->isWaitingForBrowser());
+    pages->setCurrentIndex(0);
+
+    window.hide();
+    EXPECT_FALSE(form->isBusy());
+    EXPECT_EQ(form->errorText(), QStringLiteral("已取消登录。"));
+    EXPECT_EQ(f.auth->webAuthFlow(), nullptr);
+}
+
 TEST_F(SignInFormTest, EveryControlHasANameAndTabFollowsTheLayout)
 {
     EXPECT_EQ(form.emailField()->accessibleName(), QStringLiteral("邮箱"));
@@ -215,7 +270,8 @@ protected:
 };
 
 // The window asks the window system it was handed: cut to its outline only without a
-// compositing manager, and hinted out of the task bar before it maps, on its own desktop only.
+// compositing manager, and hinted out of the task bar before it maps, on its own desktop only. It
+// keeps the ordinary window level, so the browser page of a web sign-in can come over it.
 TEST_F(LoginWindowTest, TheWindowFollowsTheWindowSystemItWasHanded)
 {
     for (const bool compositing : {false, true}) {
@@ -227,6 +283,7 @@ TEST_F(LoginWindowTest, TheWindowFollowsTheWindowSystemItWasHanded)
         ASSERT_EQ(system.hinted.size(), 1);
         EXPECT_EQ(system.hinted[0].window, login.window()->windowHandle());
         EXPECT_FALSE(system.hinted[0].allDesktops);
+        EXPECT_FALSE(login.window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         login.close();
     }
 }
@@ -261,6 +318,30 @@ TEST_F(LoginWindowTest, EscapeClosesAndTheNextShowFindsTheFormAsLeft)
     EXPECT_FALSE(controller.isVisible());
 }
 
+// Every way of hiding the card ends its waiting web sign-in, so the next show finds the form
+// usable.
+TEST_F(LoginWindowTest, HidingTheCardCancelsItsWaitingSignIn)
+{
+    controller.show();
+    SignInForm* form = controller.view()->form();
+    for (const char* way : {"escape", "close button", "window manager"}) {
+        form->googleButton()->click();
+        ASSERT_TRUE(form->isWaitingForBrowser()) << way;
+        if (way == std::string_view("escape"))
+            QTest::keyClick(controller.window(), Qt::Key_Escape);
+        else if (way == std::string_view("close button"))
+            controller.view()->closeButton()->click();
+        else
+            controller.window()->close();
+        EXPECT_FALSE(controller.isVisible()) << way;
+        EXPECT_FALSE(form->isBusy()) << way;
+        EXPECT_EQ(form->errorText(), QStringLiteral("已取消登录。")) << way;
+        controller.show();
+        EXPECT_TRUE(form->googleButton()->isEnabled()) << way;
+    }
+    EXPECT_FALSE(f.auth->handleCallbackURL(QUrl(QStringLiteral("quenza://auth?token=late"))));
+}
+
 TEST_F(LoginWindowTest, ASuccessfulSignInClosesTheWindow)
 {
     controller.show();
@@ -269,6 +350,7 @@ TEST_F(LoginWindowTest, ASuccessfulSignInClosesTheWindow)
     EXPECT_TRUE(f.auth->handleCallbackURL(QUrl(QStringLiteral("quenza://auth?token=t&email=a@b.c"))));
     EXPECT_FALSE(controller.isVisible());
     EXPECT_TRUE(f.auth->isSignedIn());
+    EXPECT_EQ(controller.view()->form()->errorText(), std::nullopt) << "hiding after success cancels nothing";
 }
 
 } // namespace
