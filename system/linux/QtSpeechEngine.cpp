@@ -2,6 +2,7 @@
 
 #include "core/ReadingService.h"
 
+#include <QPromise>
 #include <QSet>
 
 #include <algorithm>
@@ -144,7 +145,7 @@ std::optional<QtSpeechEngine::Found> QtSpeechEngine::find(const QString& identif
     return std::nullopt;
 }
 
-QList<Voice> QtSpeechEngine::installedVoices(const QString& language) const
+QFuture<QList<Voice>> QtSpeechEngine::installedVoices(const QString& language) const
 {
     QList<Voice> voices;
     QSet<QString> seen;
@@ -158,7 +159,12 @@ QList<Voice> QtSpeechEngine::installedVoices(const QString& language) const
             }
         }
     }
-    return voices;
+    // A list is one result (makeReadyFuture would take its items as results of their own).
+    QPromise<QList<Voice>> listed;
+    listed.start();
+    listed.addResult(std::move(voices));
+    listed.finish();
+    return listed.future();
 }
 
 std::optional<Voice> QtSpeechEngine::voiceWithIdentifier(const QString& identifier) const
@@ -192,7 +198,7 @@ void QtSpeechEngine::speak(const SpeechUtterance& utterance)
     if (m_backends.empty())
         return;
     Backend* backend = m_backends.front().get();
-    QString language;
+    QString language = utterance.language;
     std::optional<Found> found;
     if (utterance.voice)
         found = find(utterance.voice->identifier, false);
@@ -200,6 +206,7 @@ void QtSpeechEngine::speak(const SpeechUtterance& utterance)
         backend = found->backend;
         backend->tts->setLocale(found->voice->qtVoice.locale());
         backend->tts->setVoice(found->voice->qtVoice);
+        // The kana reading is for a Japanese voice, whatever the text was taken for.
         language = found->voice->voice.language;
     } else {
         // Qt keeps the voice of the last utterance; without a voice of its own this one gets the
