@@ -4,6 +4,7 @@
 #include "system/linux/SpeechDispatcherVoiceReader.h"
 
 #include <QMetaObject>
+#include <QStandardPaths>
 #include <QtConcurrentRun>
 
 #include <libspeechd.h>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace quenza {
@@ -104,15 +106,29 @@ bool sendAll(int fd, QByteArrayView data)
     return true;
 }
 
+SPDConnection* openConnection()
+{
+    // Starts the daemon when it is not running yet. Another program starting it at the same
+    // moment makes our start fail while its daemon comes up: then it is tried again for a while,
+    // unless there is no daemon to wait for.
+    const bool installed = !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (;;) {
+        char* error = nullptr;
+        SPDConnection* spd = spd_open2("quenza", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+        std::free(error);
+        if (spd || !installed || std::chrono::steady_clock::now() >= deadline)
+            return spd;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 } // namespace
 
 std::unique_ptr<SpeechDispatcherEngine> SpeechDispatcherEngine::open()
 {
     auto connection = std::make_unique<Connection>();
-    char* error = nullptr;
-    // Starts the daemon when it is not running yet.
-    connection->spd = spd_open2("quenza", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
-    std::free(error);
+    connection->spd = openConnection();
     if (!connection->spd)
         return nullptr;
     const int clientId = spd_get_client_id(connection->spd);
