@@ -180,17 +180,24 @@ std::optional<Voice> QtSpeechEngine::voiceWithIdentifier(const QString& identifi
 
 std::optional<Voice> QtSpeechEngine::voiceForLanguage(const QString& language) const
 {
-    // The first voice of the same language, whatever its region ("ja" for "ja-JP").
+    // The first by name of the language's own voices, else the first of the same language
+    // whatever its region ("ja" for "ja-JP"). Qt lists these engines' few voices at once.
     const QString wanted = language.section(QLatin1Char('-'), 0, 0);
+    std::optional<Voice> exact;
+    std::optional<Voice> related;
     for (const auto& backend : m_backends) {
         for (const QLocale& locale : candidateLocales(*backend, language)) {
             for (const InstalledVoice& v : voicesOf(*backend, locale)) {
-                if (v.voice.language.section(QLatin1Char('-'), 0, 0) == wanted)
-                    return v.voice;
+                if (v.voice.language == language &&
+                    (!exact || v.voice.name.normalized(QString::NormalizationForm_D).toUcs4() <
+                                   exact->name.normalized(QString::NormalizationForm_D).toUcs4()))
+                    exact = v.voice;
+                if (!related && v.voice.language.section(QLatin1Char('-'), 0, 0) == wanted)
+                    related = v.voice;
             }
         }
     }
-    return std::nullopt;
+    return exact ? exact : related;
 }
 
 void QtSpeechEngine::speak(const SpeechUtterance& utterance)
