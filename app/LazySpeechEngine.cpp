@@ -21,7 +21,7 @@ SpeechEngine& LazySpeechEngine::engine() const
     return *m_engine;
 }
 
-QList<Voice> LazySpeechEngine::installedVoices(const QString& language) const
+QFuture<QList<Voice>> LazySpeechEngine::installedVoices(const QString& language) const
 {
     return engine().installedVoices(language);
 }

@@ -7,8 +7,8 @@
 
 namespace quenza {
 
-// Makes the real speech engine on first use: connecting to the speech services and loading
-// their voices costs start-up time and memory that an idle tray program should not spend.
+// Makes the real speech engine on first use: connecting to the speech services costs start-up
+// time and memory that an idle tray program should not spend.
 class LazySpeechEngine final : public SpeechEngine {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ public:
 
     bool isLoaded() const { return m_engine != nullptr; }
 
-    QList<Voice> installedVoices(const QString& language) const override;
+    QFuture<QList<Voice>> installedVoices(const QString& language) const override;
     std::optional<Voice> voiceWithIdentifier(const QString& identifier) const override;
     std::optional<Voice> voiceForLanguage(const QString& language) const override;
     void speak(const SpeechUtterance& utterance) override;

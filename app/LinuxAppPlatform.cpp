@@ -9,6 +9,7 @@
 #include "system/linux/PortalMotionPreference.h"
 #include "system/linux/QtMicrophoneInput.h"
 #include "system/linux/QtSpeechEngine.h"
+#include "system/linux/SpeechDispatcherEngine.h"
 #include "system/linux/TesseractTextRecognizer.h"
 
 namespace quenza {
@@ -38,7 +39,9 @@ HotKeyGrabber& LinuxAppPlatform::hotKeys()
 
 std::unique_ptr<SpeechEngine> LinuxAppPlatform::makeSpeechEngine()
 {
-    return std::make_unique<QtSpeechEngine>();
+    if (auto speechDispatcher = SpeechDispatcherEngine::open())
+        return speechDispatcher;
+    return std::make_unique<QtSpeechEngine>(QStringList{QStringLiteral("flite")});
 }
 
 std::unique_ptr<SpeechInputService> LinuxAppPlatform::makeSpeechInput()

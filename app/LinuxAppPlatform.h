@@ -11,9 +11,9 @@ class LinuxDesktop;
 class PortalMotionPreference;
 class SecretStore;
 
-// The Linux desktop's adapters: xcb, AT-SPI, Qt TextToSpeech, PocketSphinx, Tesseract and the
-// screenshot overlay or portal. The desktop's adapters are the ones `LinuxDesktop` makes. Heavy
-// engines load on first use, not here.
+// The Linux desktop's adapters: xcb, AT-SPI, speech-dispatcher (flite through Qt TextToSpeech
+// without it), PocketSphinx, Tesseract and the screenshot overlay or portal. The desktop's
+// adapters are the ones `LinuxDesktop` makes. Heavy engines load on first use, not here.
 class LinuxAppPlatform final : public AppPlatform {
 public:
     LinuxAppPlatform();

@@ -379,6 +379,10 @@
             <source>更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。</source>
             <translation>For better quality, install more Japanese voices in "Package manager → speech-dispatcher voices".</translation>
         </message>
+        <message>
+            <source>正在加载语音…</source>
+            <translation>Loading voices…</translation>
+        </message>
     </context>
     <context>
         <name>quenza::GlossarySettingsSection</name>

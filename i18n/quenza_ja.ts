@@ -379,6 +379,10 @@
             <source>更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。</source>
             <translation>より高音質の音声は「パッケージマネージャー → speech-dispatcher の音声」で日本語音声を追加インストールできます。</translation>
         </message>
+        <message>
+            <source>正在加载语音…</source>
+            <translation>音声を読み込み中…</translation>
+        </message>
     </context>
     <context>
         <name>quenza::GlossarySettingsSection</name>

@@ -379,6 +379,10 @@
             <source>更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。</source>
             <translation>更好的音質可在「套件管理員 → speech-dispatcher 語音」安裝更多日語語音。</translation>
         </message>
+        <message>
+            <source>正在加载语音…</source>
+            <translation>正在載入語音…</translation>
+        </message>
     </context>
     <context>
         <name>quenza::GlossarySettingsSection</name>

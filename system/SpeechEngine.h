@@ -3,6 +3,7 @@
 #include "system/SpeechUtterance.h"
 #include "system/Voice.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 
@@ -18,11 +19,14 @@ class SpeechEngine : public QObject {
 public:
     using QObject::QObject;
 
-    // The installed voices of a language, in the order the platform lists them. May include
-    // voices of other languages: listing every voice can take the platform seconds.
-    virtual QList<Voice> installedVoices(const QString& language) const = 0;
+    // The installed voices of a language, each once, in the order the platform lists them. May
+    // include voices of other languages. Listing can take the platform a while, so the list arrives
+    // later, made off the GUI thread where it is slow; nothing of it is kept once delivered.
+    virtual QFuture<QList<Voice>> installedVoices(const QString& language) const = 0;
+    // Found without listing every voice where the platform allows it.
     virtual std::optional<Voice> voiceWithIdentifier(const QString& identifier) const = 0;
-    // The platform's own pick for a language code; none lets the engine use its default voice.
+    // The platform's own pick for a language code, found without listing; none lets the engine
+    // choose for the utterance's language itself (or use its default voice).
     virtual std::optional<Voice> voiceForLanguage(const QString& language) const = 0;
 
     virtual void speak(const SpeechUtterance& utterance) = 0;

@@ -30,14 +30,14 @@ SpeechService::SpeechService(std::unique_ptr<SpeechEngine> synth, QObject* paren
 
 SpeechService::~SpeechService() = default;
 
-QList<Voice> SpeechService::voices(const QString& language) const
+QList<Voice> SpeechService::bestFirst(const QList<Voice>& installed, const QString& language)
 {
     struct Entry {
         Voice voice;
         QList<uint> key;
     };
     QList<Entry> entries;
-    for (const Voice& voice : m_synth->installedVoices(language)) {
+    for (const Voice& voice : installed) {
         if (voice.language == language)
             entries.append({voice, nameKey(voice.name)});
     }
@@ -53,15 +53,18 @@ QList<Voice> SpeechService::voices(const QString& language) const
     return result;
 }
 
+QFuture<QList<Voice>> SpeechService::voices(const QString& language) const
+{
+    return m_synth->installedVoices(language).then(
+        [language](const QList<Voice>& installed) { return bestFirst(installed, language); });
+}
+
 std::optional<Voice> SpeechService::voice(const QString& language, const QString& preferredId) const
 {
     if (!preferredId.isEmpty()) {
         if (auto preferred = m_synth->voiceWithIdentifier(preferredId))
             return preferred;
     }
-    const QList<Voice> candidates = voices(language);
-    if (!candidates.isEmpty())
-        return candidates.first();
     return m_synth->voiceForLanguage(language);
 }
 
@@ -72,7 +75,7 @@ void SpeechService::speak(const QString& text, const QString& language, const QS
     if (trimmed.isEmpty())
         return;
     m_synth->stopImmediately();
-    m_synth->speak({trimmed, voice(language, preferredId), static_cast<float>(rate)});
+    m_synth->speak({trimmed, language, voice(language, preferredId), static_cast<float>(rate)});
 }
 
 void SpeechService::stopSpeaking()

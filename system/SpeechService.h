@@ -3,6 +3,7 @@
 #include "system/SpeechEngine.h"
 #include "system/Voice.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 
@@ -27,11 +28,12 @@ public:
     bool isSpeaking() const { return m_isSpeaking; }
 
     // The installed voices whose language tag equals `language` exactly, best quality first,
-    // then by name; ties keep the platform's order.
-    QList<Voice> voices(const QString& language) const;
+    // then by name; ties keep the platform's order. Arrives later: listing is slow.
+    QFuture<QList<Voice>> voices(const QString& language) const;
 
     // Trims `text`; a blank text changes nothing. Otherwise stops the current speech at once
-    // and speaks the text. An empty `preferredId` chooses the voice automatically.
+    // and speaks the text. An empty `preferredId` chooses the voice automatically, without
+    // listing the voices: the platform's pick for the language, else the engine's own.
     void speak(const QString& text, const QString& language, const QString& preferredId, double rate);
 
     // Stops the synthesizer at once (callers use this instead of reaching into the engine).
@@ -43,6 +45,7 @@ signals:
     void isSpeakingChanged(bool isSpeaking);
 
 private:
+    static QList<Voice> bestFirst(const QList<Voice>& installed, const QString& language);
     std::optional<Voice> voice(const QString& language, const QString& preferredId) const;
     void setSpeaking(bool speaking);
 

@@ -9,7 +9,10 @@ namespace quenza {
 // One text handed to a speech engine.
 struct SpeechUtterance {
     QString text;
-    // None: the engine speaks with its default voice.
+    // The text's language (BCP-47, such as "ja-JP"): without a voice the engine speaks with one
+    // of its own for it.
+    QString language;
+    // None: the engine chooses the voice for the language.
     std::optional<Voice> voice;
     // On the 0 to 1 scale whose middle, SpeechService::defaultRate, is the normal speed.
     float rate = 0.5F;

@@ -9,6 +9,7 @@
 #include "settings/views/SettingsSwitch.h"
 #include "settings/views/ValueSlider.h"
 #include "system/SpeechService.h"
+#include "system/Voice.h"
 #include "ui/HoverButton.h"
 
 #include <QHBoxLayout>
@@ -123,7 +124,8 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsStore& settings, SpeechService& s
     rateLayout->addWidget(preview);
     speaking->addRow(tr("语速"), rate, true);
     m_voice = new SettingsPicker;
-    fillVoices();
+    // The list is asked for when the window comes up.
+    showVoicesLoading();
     speaking->addRow(tr("日语语音"), m_voice);
     // Voices here come from speech-dispatcher's output modules, which the package manager adds.
     speaking->addCaption(tr("更好的音质可在「软件包管理器 → speech-dispatcher 语音」安装更多日语语音。"));
@@ -170,11 +172,31 @@ void GeneralSettingsTab::setLaunchAtLogin(bool enabled)
 
 void GeneralSettingsTab::fillVoices()
 {
+    // Listing takes the speech service a while: until the list comes, the picker stands for the
+    // current choice and cannot be changed. Only the newest request fills it.
+    const int request = ++m_voiceRequest;
+    showVoicesLoading();
+    m_speech.voices(kJapanese).then(this, [this, request](const QList<Voice>& voices) {
+        if (request == m_voiceRequest)
+            showVoices(voices);
+    });
+}
+
+void GeneralSettingsTab::showVoicesLoading()
+{
+    m_voice->clear();
+    m_voice->addEntry(tr("正在加载语音…"), m_settings.speechVoiceID());
+    m_voice->setEnabled(false);
+}
+
+void GeneralSettingsTab::showVoices(const QList<Voice>& voices)
+{
     m_voice->clear();
     m_voice->addEntry(tr("自动（最佳）"), QString());
-    for (const Voice& voice : m_speech.voices(kJapanese))
+    for (const Voice& voice : voices)
         m_voice->addEntry(voice.name, voice.identifier);
     m_voice->select(m_settings.speechVoiceID());
+    m_voice->setEnabled(true);
 }
 
 void GeneralSettingsTab::previewVoice()

@@ -2,6 +2,7 @@
 
 #include "settings/views/DesktopActions.h"
 
+#include <QList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -13,6 +14,7 @@ class SettingsStore;
 class SettingsSwitch;
 class SpeechService;
 class ValueSlider;
+struct Voice;
 
 // The general tab: interface language with the restart row, theme, the double-Shift interval,
 // the panel's behaviour, history, launch at login and read-aloud.
@@ -23,7 +25,7 @@ public:
                        QWidget* parent = nullptr);
 
     // The window came up: launch at login follows the desktop's real state again, and the voice
-    // list is read anew.
+    // list is asked for anew (the picker shows that it is loading until it comes).
     void appeared();
 
     bool launchAtLogin() const { return m_launchAtLogin; }
@@ -42,6 +44,8 @@ public:
 private:
     void setLaunchAtLogin(bool enabled);
     void fillVoices();
+    void showVoicesLoading();
+    void showVoices(const QList<Voice>& voices);
     void previewVoice();
 
     SettingsStore& m_settings;
@@ -50,6 +54,7 @@ private:
     bool m_launchAtLogin = false;
     bool m_appeared = false;
     bool m_languageChanged = false;
+    int m_voiceRequest = 0;
 
     SettingsPicker* m_appLanguage;
     QWidget* m_restartRow;

@@ -2,6 +2,7 @@
 
 #include "core/ReadingService.h"
 
+#include <QPromise>
 #include <QSet>
 
 #include <algorithm>
@@ -144,7 +145,7 @@ std::optional<QtSpeechEngine::Found> QtSpeechEngine::find(const QString& identif
     return std::nullopt;
 }
 
-QList<Voice> QtSpeechEngine::installedVoices(const QString& language) const
+QFuture<QList<Voice>> QtSpeechEngine::installedVoices(const QString& language) const
 {
     QList<Voice> voices;
     QSet<QString> seen;
@@ -158,7 +159,12 @@ QList<Voice> QtSpeechEngine::installedVoices(const QString& language) const
             }
         }
     }
-    return voices;
+    // A list is one result (makeReadyFuture would take its items as results of their own).
+    QPromise<QList<Voice>> listed;
+    listed.start();
+    listed.addResult(std::move(voices));
+    listed.finish();
+    return listed.future();
 }
 
 std::optional<Voice> QtSpeechEngine::voiceWithIdentifier(const QString& identifier) const
@@ -174,17 +180,24 @@ std::optional<Voice> QtSpeechEngine::voiceWithIdentifier(const QString& identifi
 
 std::optional<Voice> QtSpeechEngine::voiceForLanguage(const QString& language) const
 {
-    // The first voice of the same language, whatever its region ("ja" for "ja-JP").
+    // The first by name of the language's own voices, else the first of the same language
+    // whatever its region ("ja" for "ja-JP"). Qt lists these engines' few voices at once.
     const QString wanted = language.section(QLatin1Char('-'), 0, 0);
+    std::optional<Voice> exact;
+    std::optional<Voice> related;
     for (const auto& backend : m_backends) {
         for (const QLocale& locale : candidateLocales(*backend, language)) {
             for (const InstalledVoice& v : voicesOf(*backend, locale)) {
-                if (v.voice.language.section(QLatin1Char('-'), 0, 0) == wanted)
-                    return v.voice;
+                if (v.voice.language == language &&
+                    (!exact || v.voice.name.normalized(QString::NormalizationForm_D).toUcs4() <
+                                   exact->name.normalized(QString::NormalizationForm_D).toUcs4()))
+                    exact = v.voice;
+                if (!related && v.voice.language.section(QLatin1Char('-'), 0, 0) == wanted)
+                    related = v.voice;
             }
         }
     }
-    return std::nullopt;
+    return exact ? exact : related;
 }
 
 void QtSpeechEngine::speak(const SpeechUtterance& utterance)
@@ -192,7 +205,7 @@ void QtSpeechEngine::speak(const SpeechUtterance& utterance)
     if (m_backends.empty())
         return;
     Backend* backend = m_backends.front().get();
-    QString language;
+    QString language = utterance.language;
     std::optional<Found> found;
     if (utterance.voice)
         found = find(utterance.voice->identifier, false);
@@ -200,6 +213,7 @@ void QtSpeechEngine::speak(const SpeechUtterance& utterance)
         backend = found->backend;
         backend->tts->setLocale(found->voice->qtVoice.locale());
         backend->tts->setVoice(found->voice->qtVoice);
+        // The kana reading is for a Japanese voice, whatever the text was taken for.
         language = found->voice->voice.language;
     } else {
         // Qt keeps the voice of the last utterance; without a voice of its own this one gets the

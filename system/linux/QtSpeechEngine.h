@@ -13,8 +13,8 @@
 
 namespace quenza {
 
-// The speech engine on Qt TextToSpeech: speech-dispatcher first, flite as fallback. Voices are
-// named "engine:name"; every voice has the default quality.
+// The speech engine on Qt TextToSpeech, the fallback where speech-dispatcher is missing (flite).
+// Voices are named "engine:name"; every voice has the default quality.
 class QtSpeechEngine : public SpeechEngine {
     Q_OBJECT
 
@@ -23,7 +23,8 @@ public:
     explicit QtSpeechEngine(QStringList engines = {}, QObject* parent = nullptr);
     ~QtSpeechEngine() override;
 
-    QList<Voice> installedVoices(const QString& language) const override;
+    // Listed on the GUI thread (Qt's engines live there); the list comes as a finished future.
+    QFuture<QList<Voice>> installedVoices(const QString& language) const override;
     std::optional<Voice> voiceWithIdentifier(const QString& identifier) const override;
     std::optional<Voice> voiceForLanguage(const QString& language) const override;
     void speak(const SpeechUtterance& utterance) override;
@@ -35,7 +36,7 @@ public:
     // The BCP-47 tag of a voice's locale ("ja-JP"). Locales Qt cannot parse come back as the C
     // locale; the voice's name then tells the language, or the tag is "und".
     static QString languageTag(const QLocale& locale, const QString& voiceName);
-    // Qt's rate from the 0-to-1 scale.
+    // Qt's rate (-1 to 1) from the 0-to-1 scale.
     static double qtRate(double rate);
     // What the voice is given to read: its kana reading for Japanese.
     static QString spokenText(const QString& text, const QString& language);

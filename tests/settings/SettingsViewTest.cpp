@@ -326,12 +326,13 @@ TEST_F(SettingsViewTest, TheAppearancePickersLineUpAndTheIntervalLabelDoesNotWra
 TEST_F(SettingsViewTest, TheVoicePickerListsTheJapaneseVoicesAfterTheAutomaticChoice)
 {
     f.speech.engine().voices = {Voice{QStringLiteral("speechd:Alan"), QStringLiteral("Alan"), QStringLiteral("en-GB")}};
-    EXPECT_EQ(entries(general().voicePicker()), QStringList{QStringLiteral("自动（最佳）")});
+    general();
+    QTRY_COMPARE(entries(general().voicePicker()), QStringList{QStringLiteral("自动（最佳）")});
 
     f.speech.engine().voices.append(Voice{QStringLiteral("speechd:Kyoko"), QStringLiteral("Kyoko"), QStringLiteral("ja-JP")});
     controller().window()->hide();
     controller().show();
-    EXPECT_EQ(entries(general().voicePicker()), (QStringList{QStringLiteral("自动（最佳）"), QStringLiteral("Kyoko")}));
+    QTRY_COMPARE(entries(general().voicePicker()), (QStringList{QStringLiteral("自动（最佳）"), QStringLiteral("Kyoko")}));
     pick(general().voicePicker(), QStringLiteral("Kyoko"));
     EXPECT_EQ(f.settings.speechVoiceID(), QStringLiteral("speechd:Kyoko"));
 
@@ -341,6 +342,35 @@ TEST_F(SettingsViewTest, TheVoicePickerListsTheJapaneseVoicesAfterTheAutomaticCh
     EXPECT_EQ(f.speech.engine().spoken[0].text, QStringLiteral("こんにちは、テストです。"));
     EXPECT_FLOAT_EQ(f.speech.engine().spoken[0].rate, 0.6F);
     EXPECT_EQ(general().previewButton()->toolTip(), QStringLiteral("试听"));
+}
+
+TEST_F(SettingsViewTest, TheVoicePickerShowsItIsLoadingUntilTheVoicesCome)
+{
+    f.settings.setSpeechVoiceID(QStringLiteral("speechd:Kyoko"));
+    f.speech.engine().holdVoices = true;
+    f.speech.engine().voices = {Voice{QStringLiteral("speechd:Kyoko"), QStringLiteral("Kyoko"), QStringLiteral("ja-JP")}};
+    SettingsPicker* picker = general().voicePicker();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entries(picker), QStringList{QStringLiteral("正在加载语音…")});
+    EXPECT_FALSE(picker->isEnabled()) << "nothing to pick yet";
+    EXPECT_EQ(picker->selectedValue().toString(), QStringLiteral("speechd:Kyoko")) << "the choice is kept meanwhile";
+    EXPECT_EQ(f.settings.speechVoiceID(), QStringLiteral("speechd:Kyoko"));
+
+    f.speech.engine().releaseVoices();
+    QTRY_VERIFY(picker->isEnabled());
+    EXPECT_EQ(entries(picker), (QStringList{QStringLiteral("自动（最佳）"), QStringLiteral("Kyoko")}));
+    EXPECT_EQ(picker->currentText(), QStringLiteral("Kyoko"));
+
+    // Shown again while an older list is still on its way: only the newest one fills the picker.
+    controller().window()->hide();
+    controller().show();
+    controller().window()->hide();
+    f.speech.engine().voices.append(Voice{QStringLiteral("speechd:Otoya"), QStringLiteral("Otoya"), QStringLiteral("ja-JP")});
+    controller().show();
+    EXPECT_FALSE(picker->isEnabled());
+    f.speech.engine().releaseVoices();
+    QTRY_VERIFY(picker->isEnabled());
+    EXPECT_EQ(entries(picker), (QStringList{QStringLiteral("自动（最佳）"), QStringLiteral("Kyoko"), QStringLiteral("Otoya")}));
 }
 
 TEST_F(SettingsViewTest, TheVoiceCaptionPointsAtThisDesktopsVoices)

@@ -31,7 +31,7 @@ TEST(DefaultVoice, ALanguageWithoutVoicesGetsTheEnginesDefaultNotTheLastOneUsed)
             return QTest::qWaitFor([&] { return finishes.size() + cancels.size() >= count; }, 20000);
         };
         // Klingon has no voice anywhere: the first utterance shows the engine's default.
-        ASSERT_TRUE(speech.voices(QStringLiteral("tlh")).isEmpty());
+        ASSERT_TRUE(speech.voices(QStringLiteral("tlh")).result().isEmpty());
         speech.speak(QStringLiteral("zero"), QStringLiteral("tlh"), {}, SpeechService::defaultRate);
         const QString defaultVoice = synth.lastVoiceName();
         ASSERT_TRUE(waitForEnd(1)) << name;
@@ -40,7 +40,7 @@ TEST(DefaultVoice, ALanguageWithoutVoicesGetsTheEnginesDefaultNotTheLastOneUsed)
         std::optional<Voice> other;
         for (const QString& language : {QStringLiteral("en-US"), QStringLiteral("ja-JP"), QStringLiteral("zh-CN"),
                                         QStringLiteral("de-DE")}) {
-            for (const Voice& voice : speech.voices(language)) {
+            for (const Voice& voice : speech.voices(language).result()) {
                 if (voice.name != defaultVoice && !other)
                     other = voice;
             }

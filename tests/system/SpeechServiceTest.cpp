@@ -35,7 +35,7 @@ TEST_P(VoiceOrder, ListsTheLanguagesVoicesBestFirst)
 {
     FakeSpeechService speech;
     speech.engine().voices = GetParam().installed;
-    EXPECT_EQ(identifiers(speech.voices(QStringLiteral("ja-JP"))), GetParam().expected);
+    EXPECT_EQ(identifiers(speech.voices(QStringLiteral("ja-JP")).result()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
-TEST(SpeechService, ChoosesThePreferredVoiceElseTheBestOfTheLanguageElseThePlatformsPick)
+TEST(SpeechService, VoicesArriveWhenTheEngineHasListedThem)
+{
+    FakeSpeechService speech;
+    speech.engine().holdVoices = true;
+    speech.engine().voices = {voice("b", "B", "ja-JP"), voice("a", "A", "ja-JP"), voice("e", "E", "en-US")};
+    QFuture<QList<Voice>> listed = speech.voices(QStringLiteral("ja-JP"));
+    EXPECT_FALSE(listed.isFinished());
+    speech.engine().releaseVoices();
+    listed.waitForFinished();
+    EXPECT_EQ(identifiers(listed.result()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+TEST(SpeechService, ChoosesThePreferredVoiceElseThePlatformsPickWithoutListingVoices)
 {
     FakeSpeechService speech;
     FakeSpeechEngine& engine = speech.engine();
@@ -82,11 +94,13 @@ TEST(SpeechService, ChoosesThePreferredVoiceElseTheBestOfTheLanguageElseThePlatf
         const char* preferred;
         std::optional<QString> expected;
     };
+    // Without a voice of its own the utterance goes with its language: the engine chooses.
     const Case cases[] = {
         {"ja-JP", "english", QStringLiteral("english")}, // a known identifier wins whatever its language
-        {"ja-JP", "not-installed", QStringLiteral("best")},
-        {"ja-JP", "", QStringLiteral("best")},
+        {"ja-JP", "not-installed", std::nullopt},
+        {"ja-JP", "", std::nullopt},
         {"ko-KR", "", QStringLiteral("korean")},
+        {"ko-KR", "not-installed", QStringLiteral("korean")},
         {"fr-FR", "", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -94,10 +108,12 @@ TEST(SpeechService, ChoosesThePreferredVoiceElseTheBestOfTheLanguageElseThePlatf
         speech.speak(QStringLiteral("text"), QString::fromUtf8(c.language), QString::fromUtf8(c.preferred),
                      0.5);
         ASSERT_EQ(engine.spoken.size(), 1) << c.language << " " << c.preferred;
-        const auto& chosen = engine.spoken.first().voice;
-        EXPECT_EQ(chosen ? std::optional(chosen->identifier) : std::nullopt, c.expected)
+        const SpeechUtterance& utterance = engine.spoken.first();
+        EXPECT_EQ(utterance.voice ? std::optional(utterance.voice->identifier) : std::nullopt, c.expected)
             << c.language << " " << c.preferred;
+        EXPECT_EQ(utterance.language, QString::fromUtf8(c.language));
     }
+    EXPECT_EQ(engine.listings, 0) << "speaking never lists the voices";
 }
 
 TEST(SpeechService, SpeakTrimsStopsTheCurrentSpeechAndPassesTheRate)
