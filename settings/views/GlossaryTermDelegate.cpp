@@ -18,6 +18,18 @@ QPoint centred(const QRect& band, QSize size, int left)
     return {left, band.top() + (band.height() - size.height()) / 2};
 }
 
+// Draws a control that is never shown at `at`, through an image of its own: a painter busy on
+// the view cannot take a widget's painting directly.
+void drawStamp(QPainter* painter, QWidget& stamp, QPoint at)
+{
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QPixmap image(stamp.size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    stamp.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter->drawPixmap(at, image);
+}
+
 } // namespace
 
 GlossaryTermDelegate::GlossaryTermDelegate(QObject* parent)
@@ -62,12 +74,15 @@ void GlossaryTermDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         m_fieldStamp.setPlaceholderText(index.data(GlossaryTermsModel::kPlaceholderRole).toString());
         m_fieldStamp.setCursorPosition(0);
         m_fieldStamp.resize(band.width(), m_fieldStamp.sizeHint().height());
-        m_fieldStamp.render(painter, centred(band, m_fieldStamp.size(), band.left()), QRegion(), QWidget::DrawChildren);
+        drawStamp(painter, m_fieldStamp, centred(band, m_fieldStamp.size(), band.left()));
         break;
     }
     case GlossaryTermsModel::arrowColumn: {
-        const QPixmap arrow = PanelIcon::icon(PanelSymbol::arrowLeftArrowRight, PanelStyle::tertiary(option.palette),
-                                              kArrowSize)
+        // The arrow's cell is disabled only so that the keyboard passes it by; it is drawn in the
+        // colours of the fields beside it.
+        QPalette palette = option.palette;
+        palette.setCurrentColorGroup(QPalette::Active);
+        const QPixmap arrow = PanelIcon::icon(PanelSymbol::arrowLeftArrowRight, PanelStyle::tertiary(palette), kArrowSize)
                                   .pixmap(kArrowSize, painter->device()->devicePixelRatioF());
         painter->drawPixmap(centred(band, kArrowSize, band.left() + (band.width() - kArrowSize.width()) / 2), arrow);
         break;
@@ -77,8 +92,7 @@ void GlossaryTermDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         m_removeStamp.setActive(option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus));
         const QSize size = m_removeStamp.sizeHint();
         m_removeStamp.resize(size);
-        m_removeStamp.render(painter, centred(band, size, band.left() + band.width() - size.width()), QRegion(),
-                             QWidget::DrawChildren);
+        drawStamp(painter, m_removeStamp, centred(band, size, band.left() + band.width() - size.width()));
         break;
     }
     default:

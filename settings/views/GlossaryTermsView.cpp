@@ -63,9 +63,11 @@ int GlossaryTermsView::rowPitch() const
 
 void GlossaryTermsView::followRowCount()
 {
-    // The last row's gap is left off, as below the last row of a stack of fields.
+    // The last row's gap is left off, as below the last row of a stack of fields; it alone never
+    // makes the table scroll.
     const int inSight = std::min(m_model.rowCount(), kMostRowsInSight);
     setFixedHeight(inSight > 0 ? inSight * rowPitch() - GlossaryTermDelegate::kSpacing : 0);
+    setVerticalScrollBarPolicy(m_model.rowCount() > kMostRowsInSight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 QModelIndex GlossaryTermsView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
