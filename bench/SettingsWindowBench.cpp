@@ -142,6 +142,11 @@ void BM_GlossaryFirstPaint(benchmark::State& state)
         });
         state.SetIterationTime(ms / 1e3);
         runs.push_back(ms);
+        auto* area = qobject_cast<QScrollArea*>(controller.view()->currentWidget());
+        if (area->verticalScrollBar()->value() == 0) {
+            state.SkipWithError("the page was not scrolled down to the glossary");
+            break;
+        }
     }
     qApp->removeEventFilter(&firstPaint);
     reportRuns(state, std::move(runs));
