@@ -25,7 +25,8 @@ GlossaryTermsView::GlossaryTermsView(GlossaryTermsModel& model, QWidget* parent)
     viewport()->setAttribute(Qt::WA_Hover);
     setShowGrid(false);
     setWordWrap(false);
-    setSelectionMode(SingleSelection);
+    // Nothing is shown selected: the fields and the trash button show where the keyboard is.
+    setSelectionMode(NoSelection);
     // A term's field opens where the keyboard goes (see currentChanged), not wherever the current
     // cell moves while the keyboard is elsewhere.
     setEditTriggers(SelectedClicked | DoubleClicked | EditKeyPressed | AnyKeyPressed);
