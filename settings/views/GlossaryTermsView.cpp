@@ -64,11 +64,16 @@ int GlossaryTermsView::rowPitch() const
 
 void GlossaryTermsView::followRowCount()
 {
-    // The last row's gap is left off, as below the last row of a stack of fields; it alone never
-    // makes the table scroll.
-    const int inSight = std::min(m_model.rowCount(), kMostRowsInSight);
+    // The last row has no gap below it, as the last of a stack of fields: a table that shows all
+    // its rows then has nothing to scroll, and the wheel goes on to the page.
+    const int count = m_model.rowCount();
+    if (m_lastRow.isValid() && m_lastRow.row() != count - 1)
+        verticalHeader()->resizeSection(m_lastRow.row(), rowPitch());
+    m_lastRow = count > 0 ? QPersistentModelIndex(m_model.index(count - 1, 0)) : QPersistentModelIndex();
+    if (count > 0)
+        verticalHeader()->resizeSection(count - 1, m_delegate->controlHeight());
+    const int inSight = std::min(count, kMostRowsInSight);
     setFixedHeight(inSight > 0 ? inSight * rowPitch() - GlossaryTermDelegate::kSpacing : 0);
-    setVerticalScrollBarPolicy(m_model.rowCount() > kMostRowsInSight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 QModelIndex GlossaryTermsView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

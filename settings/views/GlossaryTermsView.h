@@ -39,6 +39,8 @@ private:
     GlossaryTermsModel& m_model;
     GlossaryTermDelegate* m_delegate;
     QPersistentModelIndex m_pressedRemove;
+    // The row drawn without the gap below it.
+    QPersistentModelIndex m_lastRow;
 };
 
 } // namespace quenza
