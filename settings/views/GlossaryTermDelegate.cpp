@@ -48,17 +48,21 @@ QRect GlossaryTermDelegate::controlRect(const QRect& cell) const
     return {cell.left(), cell.top(), cell.width(), controlHeight()};
 }
 
+int GlossaryTermDelegate::columnWidth(int column) const
+{
+    switch (column) {
+    case GlossaryTermsModel::arrowColumn:
+        return kArrowSize.width() + 2 * kSpacing;
+    case GlossaryTermsModel::removeColumn:
+        return kSpacing + m_removeStamp.sizeHint().width();
+    default:
+        return m_fieldStamp.sizeHint().width();
+    }
+}
+
 QSize GlossaryTermDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    const int height = controlHeight() + kSpacing;
-    switch (index.column()) {
-    case GlossaryTermsModel::arrowColumn:
-        return {kArrowSize.width() + 2 * kSpacing, height};
-    case GlossaryTermsModel::removeColumn:
-        return {kSpacing + removeButtonWidth(), height};
-    default:
-        return {m_fieldStamp.sizeHint().width(), height};
-    }
+    return {columnWidth(index.column()), controlHeight() + kSpacing};
 }
 
 void GlossaryTermDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

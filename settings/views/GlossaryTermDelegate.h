@@ -23,7 +23,9 @@ public:
 
     // The height of a row's controls; a row is this and the gap below it.
     int controlHeight() const;
-    int removeButtonWidth() const { return m_removeStamp.sizeHint().width(); }
+    // The width a column's cells need: the arrow and the trash button with the gaps before them;
+    // for a term, a field's own width (the table stretches those).
+    int columnWidth(int column) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -43,10 +43,9 @@ GlossaryTermsView::GlossaryTermsView(GlossaryTermsModel& model, QWidget* parent)
     QHeaderView* columns = horizontalHeader();
     columns->hide();
     columns->setMinimumSectionSize(1);
-    const QStyleOptionViewItem noOption;
     for (const int column : {GlossaryTermsModel::arrowColumn, GlossaryTermsModel::removeColumn}) {
         columns->setSectionResizeMode(column, QHeaderView::Fixed);
-        columns->resizeSection(column, m_delegate->sizeHint(noOption, model.index(0, column)).width());
+        columns->resizeSection(column, m_delegate->columnWidth(column));
     }
     for (const int column : {GlossaryTermsModel::zhColumn, GlossaryTermsModel::jaColumn})
         columns->setSectionResizeMode(column, QHeaderView::Stretch);

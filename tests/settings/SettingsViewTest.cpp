@@ -458,6 +458,15 @@ TEST_F(GlossarySectionTest, AddEditAndDeleteReachTheFile)
     EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::removeColumn)->text(QAccessible::Name), QStringLiteral("删除"));
     EXPECT_EQ(cell(1, GlossaryTermsModel::removeColumn).data(Qt::ToolTipRole).toString(), QStringLiteral("删除"));
 
+    // The rows look the same whether the table began empty or with pairs.
+    GlossarySettingsSection withPairs{f.glossary};
+    withPairs.resize(section.size());
+    withPairs.show();
+    QCoreApplication::processEvents();
+    for (int column = 0; column < GlossaryTermsModel::kColumnCount; ++column)
+        EXPECT_EQ(view().columnWidth(column), withPairs.termsView()->columnWidth(column)) << column;
+    EXPECT_EQ(view().height(), withPairs.termsView()->height());
+
     clickRemove(1);
     ASSERT_EQ(section.model()->rowCount(), 1);
     ASSERT_EQ(file().size(), 1);
