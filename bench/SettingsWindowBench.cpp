@@ -53,7 +53,8 @@ struct SettingsStores {
         QList<GlossaryTerm> terms;
         terms.reserve(termCount);
         for (int i = 0; i < termCount; ++i)
-            terms.append(GlossaryTerm::make(QStringLiteral("术语%1").arg(i), QStringLiteral("用語%1").arg(i)));
+            terms.append(
+                GlossaryTerm::make(QStringLiteral("术语%1").arg(i), QStringLiteral("用語%1").arg(i)));
         glossary.setTerms(terms);
         for (int i = 0; i < 6; ++i)
             speech.engine().voices.append(Voice{QStringLiteral("speechd:v%1").arg(i),
@@ -151,6 +152,11 @@ void BM_GlossaryFirstPaint(benchmark::State& state)
     qApp->removeEventFilter(&firstPaint);
     reportRuns(state, std::move(runs));
 }
-BENCHMARK(BM_GlossaryFirstPaint)->Arg(20)->Arg(10000)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlossaryFirstPaint)
+    ->Arg(20)
+    ->Arg(10000)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

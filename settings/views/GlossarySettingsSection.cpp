@@ -11,8 +11,7 @@
 namespace quenza {
 
 GlossarySettingsSection::GlossarySettingsSection(GlossaryStore& store, QWidget* parent)
-    : SettingsSection(tr("术语表"), parent),
-      m_store(store),
+    : SettingsSection(tr("术语表"), parent), m_store(store),
       m_model(new GlossaryTermsModel(store, {tr("中文"), tr("日本語"), tr("删除")}, this)),
       m_view(new GlossaryTermsView(*m_model))
 {

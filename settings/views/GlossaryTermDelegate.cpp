@@ -86,9 +86,11 @@ void GlossaryTermDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         // colours of the fields beside it.
         QPalette palette = option.palette;
         palette.setCurrentColorGroup(QPalette::Active);
-        const QPixmap arrow = PanelIcon::icon(PanelSymbol::arrowLeftArrowRight, PanelStyle::tertiary(palette), kArrowSize)
-                                  .pixmap(kArrowSize, painter->device()->devicePixelRatioF());
-        painter->drawPixmap(centred(band, kArrowSize, band.left() + (band.width() - kArrowSize.width()) / 2), arrow);
+        const QPixmap arrow =
+            PanelIcon::icon(PanelSymbol::arrowLeftArrowRight, PanelStyle::tertiary(palette), kArrowSize)
+                .pixmap(kArrowSize, painter->device()->devicePixelRatioF());
+        painter->drawPixmap(centred(band, kArrowSize, band.left() + (band.width() - kArrowSize.width()) / 2),
+                            arrow);
         break;
     }
     case GlossaryTermsModel::removeColumn: {
@@ -126,7 +128,8 @@ void GlossaryTermDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
         field->setText(text);
 }
 
-void GlossaryTermDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void GlossaryTermDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                        const QModelIndex& index) const
 {
     if (auto* field = qobject_cast<QLineEdit*>(editor))
         model->setData(index, field->text(), Qt::EditRole);

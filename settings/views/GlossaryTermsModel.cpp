@@ -127,7 +127,8 @@ void GlossaryTermsModel::followTerms()
     }
     m_terms = terms;
     if (lastEdited >= 0)
-        emit dataChanged(index(static_cast<int>(firstEdited), zhColumn), index(static_cast<int>(lastEdited), jaColumn));
+        emit dataChanged(index(static_cast<int>(firstEdited), zhColumn),
+                         index(static_cast<int>(lastEdited), jaColumn));
 }
 
 } // namespace quenza

@@ -107,8 +107,8 @@ void GlossaryTermsView::focusInEvent(QFocusEvent* event)
     // The keyboard opens the field it comes to; a click opens the one under it, and a window
     // coming back to the front opens nothing of its own.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
-        reason == Qt::OtherFocusReason)
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
         openField(currentIndex());
 }
 
@@ -121,8 +121,8 @@ void GlossaryTermsView::openField(const QModelIndex& index)
 void GlossaryTermsView::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex current = currentIndex();
-    const bool presses = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-                         event->key() == Qt::Key_Enter;
+    const bool presses =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (presses && current.isValid() && current.column() == GlossaryTermsModel::removeColumn) {
         m_model.removeTerm(current.row());
         event->accept();

@@ -1,7 +1,7 @@
 // The glossary table's model over a real store: it follows every change of the list with the
 // rows that changed, so views keep their editors, and writes edits through the store.
-#include "settings/GlossaryStore.h"
 #include "settings/views/GlossaryTermsModel.h"
+#include "settings/GlossaryStore.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>

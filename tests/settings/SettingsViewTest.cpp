@@ -453,10 +453,14 @@ TEST_F(GlossarySectionTest, AddEditAndDeleteReachTheFile)
     QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&view())->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(view().accessibleName(), QStringLiteral("术语表"));
-    EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::zhColumn)->text(QAccessible::Name), QStringLiteral("中文"));
-    EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::jaColumn)->text(QAccessible::Name), QStringLiteral("日本語"));
-    EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::removeColumn)->text(QAccessible::Name), QStringLiteral("删除"));
-    EXPECT_EQ(cell(1, GlossaryTermsModel::removeColumn).data(Qt::ToolTipRole).toString(), QStringLiteral("删除"));
+    EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::zhColumn)->text(QAccessible::Name),
+              QStringLiteral("中文"));
+    EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::jaColumn)->text(QAccessible::Name),
+              QStringLiteral("日本語"));
+    EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::removeColumn)->text(QAccessible::Name),
+              QStringLiteral("删除"));
+    EXPECT_EQ(cell(1, GlossaryTermsModel::removeColumn).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("删除"));
 
     // The rows look the same whether the table began empty or with pairs.
     GlossarySettingsSection withPairs{f.glossary};
@@ -508,15 +512,20 @@ TEST_F(GlossarySectionTest, TheKeyboardWalksAddsAndDeletes)
     while (view().isAncestorOf(QApplication::focusWidget()) || view().hasFocus()) {
         QWidget* focused = QApplication::focusWidget();
         const QModelIndex current = view().currentIndex();
-        walked.append(QStringLiteral("%1 %2%3").arg(current.row()).arg(current.column()).arg(
-            qobject_cast<QLineEdit*>(focused) ? QStringLiteral(" field") : QString()));
+        walked.append(QStringLiteral("%1 %2%3")
+                          .arg(current.row())
+                          .arg(current.column())
+                          .arg(qobject_cast<QLineEdit*>(focused) ? QStringLiteral(" field") : QString()));
         ASSERT_LT(walked.size(), 10) << "Tab leaves the table";
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     using M = GlossaryTermsModel;
-    EXPECT_EQ(walked, (QStringList{QStringLiteral("0 %1 field").arg(M::zhColumn), QStringLiteral("0 %1 field").arg(M::jaColumn),
-                                   QStringLiteral("0 %1").arg(M::removeColumn), QStringLiteral("1 %1 field").arg(M::zhColumn),
-                                   QStringLiteral("1 %1 field").arg(M::jaColumn), QStringLiteral("1 %1").arg(M::removeColumn)}));
+    EXPECT_EQ(walked, (QStringList{QStringLiteral("0 %1 field").arg(M::zhColumn),
+                                   QStringLiteral("0 %1 field").arg(M::jaColumn),
+                                   QStringLiteral("0 %1").arg(M::removeColumn),
+                                   QStringLiteral("1 %1 field").arg(M::zhColumn),
+                                   QStringLiteral("1 %1 field").arg(M::jaColumn),
+                                   QStringLiteral("1 %1").arg(M::removeColumn)}));
     EXPECT_EQ(QApplication::focusWidget(), section.addButton());
 
     // The add button from the keyboard: the new pair's Chinese field is where typing goes.
@@ -539,7 +548,8 @@ TEST_F(GlossarySectionTest, TheKeyboardWalksAddsAndDeletes)
     QTest::keyClick(&view(), Qt::Key_Space);
     EXPECT_EQ(section.model()->rowCount(), 0);
     EXPECT_EQ(file().size(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), section.addButton()) << "the last delete leaves the keyboard in the section";
+    EXPECT_EQ(QApplication::focusWidget(), section.addButton())
+        << "the last delete leaves the keyboard in the section";
 }
 
 // A click into a term puts the cursor where the click was, as in any text field; the whole term
@@ -572,13 +582,15 @@ TEST_F(GlossarySectionTest, ALongGlossaryScrollsInsideTheSection)
     EXPECT_EQ(section.model()->rowCount(), 10000);
     EXPECT_EQ(view().height(), GlossaryTermsView::kMostRowsInSight * view().rowPitch() - 6);
     const auto openFields = [&] {
-        return std::ranges::count_if(section.findChildren<QLineEdit*>(), [](QLineEdit* e) { return e->isVisible(); });
+        return std::ranges::count_if(section.findChildren<QLineEdit*>(),
+                                     [](QLineEdit* e) { return e->isVisible(); });
     };
     EXPECT_EQ(openFields(), 0);
 
     QLineEdit* last = openField(9999, GlossaryTermsModel::jaColumn);
     ASSERT_NE(last, nullptr);
-    EXPECT_TRUE(view().viewport()->rect().contains(last->geometry())) << "the current row is scrolled into sight";
+    EXPECT_TRUE(view().viewport()->rect().contains(last->geometry()))
+        << "the current row is scrolled into sight";
     EXPECT_EQ(openFields(), 1);
     last->end(false);
     typeText(last, QStringLiteral("末"));

@@ -109,7 +109,8 @@ TEST(SettingsWheel, TheGlossaryTableScrollsOnlyWhenItHasMoreThanItShows)
         GlossaryStore store(dir.path() + QStringLiteral("/glossary.json"));
         QList<GlossaryTerm> terms;
         for (int i = 0; i < pairs; ++i)
-            terms.append(GlossaryTerm::make(QStringLiteral("术语%1").arg(i), QStringLiteral("用語%1").arg(i)));
+            terms.append(
+                GlossaryTerm::make(QStringLiteral("术语%1").arg(i), QStringLiteral("用語%1").arg(i)));
         store.setTerms(terms);
         ScrollingPage page;
         auto* section = new GlossarySettingsSection(store);
