@@ -1,6 +1,7 @@
 // The settings window from the first show() to its first paint: what a user waits for after
 // choosing the settings item. Stores on a preferences file of a long-used installation, a
-// glossary of twenty pairs and a few voices; the keychain is kept in memory.
+// glossary of twenty pairs or of ten thousand, and a few voices; the keychain is kept in memory.
+// Each run opens one window, so the statistics are over whole openings.
 #include "FirstPaint.h"
 #include "settings/AuthStore.h"
 #include "settings/BillingStore.h"
@@ -8,6 +9,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/UsageStore.h"
 #include "settings/UserDefaults.h"
+#include "settings/views/SettingsView.h"
 #include "settings/views/SettingsWindowController.h"
 #include "support/FakeSpeechService.h"
 #include "support/InMemorySecretStore.h"
@@ -15,54 +17,146 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 using namespace quenza;
 
 namespace {
 
+constexpr int kRuns = 12;
+
+// The resident set now, not its peak: the window's share is the growth while it is open.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// The stores a settings window is built on, with `termCount` glossary pairs.
+struct SettingsStores {
+    explicit SettingsStores(int termCount)
+    {
+        QList<GlossaryTerm> terms;
+        terms.reserve(termCount);
+        for (int i = 0; i < termCount; ++i)
+            terms.append(
+                GlossaryTerm::make(QStringLiteral("术语%1").arg(i), QStringLiteral("用語%1").arg(i)));
+        glossary.setTerms(terms);
+        for (int i = 0; i < 6; ++i)
+            speech.engine().voices.append(Voice{QStringLiteral("speechd:v%1").arg(i),
+                                                QStringLiteral("Voice %1").arg(i), QStringLiteral("ja-JP")});
+    }
+
+    SettingsView::Stores stores() { return {settings, glossary, usage, billing, auth, speech}; }
+
+    test::InMemorySecretStore secrets;
+    test::ScopedKeychainBackend keychain{secrets};
+    QTemporaryDir dir;
+    UserDefaults defaults{dir.path() + QStringLiteral("/preferences.json")};
+    SettingsStore settings{defaults};
+    GlossaryStore glossary{dir.path() + QStringLiteral("/glossary.json")};
+    UsageStore usage{defaults};
+    QNetworkAccessManager network;
+    std::function<QUrl()> nowhere = [] { return QUrl(QStringLiteral("http://127.0.0.1:9/")); };
+    std::function<bool(const QUrl&)> noBrowser = [](const QUrl&) { return false; };
+    AuthStore auth{nowhere, defaults, network, noBrowser};
+    BillingStore billing{nowhere, [] { return std::optional<QString>(); }, network, noBrowser};
+    FakeSpeechService speech;
+    DesktopActions desktop{[](bool) { return true; }, [] { return false; }, [] {}};
+};
+
+// Milliseconds from `act` until the next paint has reached a widget.
+double msUntilPainted(bench::FirstPaint& firstPaint, const std::function<void()>& act)
+{
+    firstPaint.painted = false;
+    QElapsedTimer clock;
+    clock.start();
+    act();
+    while (!firstPaint.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void reportRuns(benchmark::State& state, std::vector<double> ms)
+{
+    std::ranges::sort(ms);
+    state.counters["min_ms"] = ms.front();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+}
+
+// Opening the window, on its first tab.
 void BM_SettingsWindowFirstPaint(benchmark::State& state)
 {
-    test::InMemorySecretStore secrets;
-    test::ScopedKeychainBackend keychain(secrets);
-    QTemporaryDir dir;
-    UserDefaults defaults(dir.path() + QStringLiteral("/preferences.json"));
-    SettingsStore settings(defaults);
-    GlossaryStore glossary(dir.path() + QStringLiteral("/glossary.json"));
-    QList<GlossaryTerm> terms;
-    for (int i = 0; i < 20; ++i)
-        terms.append(GlossaryTerm::make(QStringLiteral("术语%1").arg(i), QStringLiteral("用語%1").arg(i)));
-    glossary.setTerms(terms);
-    UsageStore usage(defaults);
-    QNetworkAccessManager network;
-    const auto nowhere = [] { return QUrl(QStringLiteral("http://127.0.0.1:9/")); };
-    const auto noBrowser = [](const QUrl&) { return false; };
-    AuthStore auth(nowhere, defaults, network, noBrowser);
-    BillingStore billing(nowhere, [] { return std::optional<QString>(); }, network, noBrowser);
-    FakeSpeechService speech;
-    for (int i = 0; i < 6; ++i)
-        speech.engine().voices.append(
-            Voice{QStringLiteral("speechd:v%1").arg(i), QStringLiteral("Voice %1").arg(i), QStringLiteral("ja-JP")});
-    const DesktopActions desktop{[](bool) { return true; }, [] { return false; }, [] {}};
-
+    SettingsStores stores(static_cast<int>(state.range(0)));
     bench::FirstPaint firstPaint;
     qApp->installEventFilter(&firstPaint);
+    std::vector<double> runs;
+    double growthMiB = 0;
     for (auto _ : state) {
-        SettingsWindowController controller({settings, glossary, usage, billing, auth, speech}, desktop);
-        firstPaint.painted = false;
-        QElapsedTimer clock;
-        clock.start();
-        controller.show();
-        while (!firstPaint.painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        const double before = residentMiB();
+        SettingsWindowController controller(stores.stores(), stores.desktop);
+        const double ms = msUntilPainted(firstPaint, [&] { controller.show(); });
+        growthMiB = std::max(growthMiB, residentMiB() - before);
+        state.SetIterationTime(ms / 1e3);
+        runs.push_back(ms);
     }
     qApp->removeEventFilter(&firstPaint);
+    reportRuns(state, std::move(runs));
+    state.counters["window_MiB"] = growthMiB;
 }
-BENCHMARK(BM_SettingsWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsWindowFirstPaint)
+    ->Arg(20)
+    ->Arg(10000)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Turning to the translation tab of an open window, scrolled down to the glossary.
+void BM_GlossaryFirstPaint(benchmark::State& state)
+{
+    SettingsStores stores(static_cast<int>(state.range(0)));
+    bench::FirstPaint firstPaint;
+    qApp->installEventFilter(&firstPaint);
+    std::vector<double> runs;
+    for (auto _ : state) {
+        SettingsWindowController controller(stores.stores(), stores.desktop);
+        msUntilPainted(firstPaint, [&] { controller.show(); });
+        const double ms = msUntilPainted(firstPaint, [&] {
+            controller.view()->setCurrentIndex(1);
+            auto* area = qobject_cast<QScrollArea*>(controller.view()->currentWidget());
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        });
+        state.SetIterationTime(ms / 1e3);
+        runs.push_back(ms);
+        auto* area = qobject_cast<QScrollArea*>(controller.view()->currentWidget());
+        if (area->verticalScrollBar()->value() == 0) {
+            state.SkipWithError("the page was not scrolled down to the glossary");
+            break;
+        }
+    }
+    qApp->removeEventFilter(&firstPaint);
+    reportRuns(state, std::move(runs));
+}
+BENCHMARK(BM_GlossaryFirstPaint)
+    ->Arg(20)
+    ->Arg(10000)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

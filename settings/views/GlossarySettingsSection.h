@@ -1,51 +1,37 @@
 #pragma once
 
-#include "core/GlossaryTerm.h"
 #include "settings/views/SettingsSection.h"
 
-#include <QList>
-#include <QUuid>
-
 class QAbstractButton;
-class QHBoxLayout;
-class QLineEdit;
-class QVBoxLayout;
 
 namespace quenza {
 
 class GlossaryStore;
+class GlossaryTermsModel;
+class GlossaryTermsView;
 
-// The glossary editor: one row of a Chinese and a Japanese field and a delete button per pair,
-// the add button and the caption. Every change is saved at once through the store.
+// The glossary editor: the pairs edited in place in a table (a Chinese and a Japanese field and a
+// delete button a row), the add button and the caption. Every change is saved at once through
+// the store.
 class GlossarySettingsSection : public SettingsSection {
     Q_OBJECT
 public:
-    struct Row {
-        QUuid id;
-        QWidget* widget;
-        QLineEdit* zh;
-        QLineEdit* ja;
-        QAbstractButton* remove;
-    };
-
     explicit GlossarySettingsSection(GlossaryStore& store, QWidget* parent = nullptr);
 
-    const QList<Row>& rows() const { return m_rows; }
+    GlossaryTermsModel* model() const { return m_model; }
+    GlossaryTermsView* termsView() const { return m_view; }
     QAbstractButton* addButton() const { return m_addButton; }
 
 private:
-    // Rows follow the list; while only texts change, the fields (and the cursor) stay.
-    void followTerms();
-    Row makeRow(qsizetype index);
-    void makeAddButton();
-    void edit(qsizetype index, QString GlossaryTerm::*field, const QString& text);
+    void followRowCount();
+    // The new pair takes the keyboard in its Chinese field.
+    void addTerm();
 
     GlossaryStore& m_store;
-    QWidget* m_rowsRow;
-    QVBoxLayout* m_rowsLayout;
-    QList<Row> m_rows;
-    QHBoxLayout* m_addLayout;
-    QAbstractButton* m_addButton = nullptr;
+    GlossaryTermsModel* m_model;
+    GlossaryTermsView* m_view;
+    QWidget* m_termsRow;
+    QAbstractButton* m_addButton;
 };
 
 } // namespace quenza

@@ -4,12 +4,16 @@
 #include "support/Screenshots.h"
 #include "support/TestTheme.h"
 #include "settings/views/AccountSettingsTab.h"
+#include "settings/views/GlossarySettingsSection.h"
+#include "settings/views/GlossaryTermsModel.h"
+#include "settings/views/GlossaryTermsView.h"
 #include "settings/views/LoginView.h"
 #include "settings/views/LoginWindow.h"
 #include "settings/views/LoginWindowController.h"
 #include "settings/views/SettingsWindowController.h"
 #include "settings/views/SignInForm.h"
 #include "settings/views/SubscriptionSettingsSection.h"
+#include "settings/views/TranslationSettingsTab.h"
 #include "support/FakeWindowSystem.h"
 #include "support/GradientBackdrop.h"
 
@@ -174,6 +178,30 @@ TEST_P(SettingsScreenshotTest, GeneralAndTranslationTabs)
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
     QTest::qWait(50);
     save(settings.window()->grab(), QStringLiteral("translation-custom-template"));
+}
+
+// A glossary longer than the table shows, scrolled inside it, with a term being edited and the
+// keyboard then on a trash button.
+TEST_P(SettingsScreenshotTest, LongGlossaryBeingEdited)
+{
+    QList<GlossaryTerm> terms;
+    for (int i = 0; i < 30; ++i)
+        terms.append(GlossaryTerm::make(QStringLiteral("术语%1").arg(i), QStringLiteral("用語%1").arg(i)));
+    terms[27].ja.clear();
+    f.glossary.setTerms(terms);
+    SettingsWindowController settings(f.stores(), f.desktop());
+    settings.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.window()));
+    settings.window()->activateWindow();
+    GlossaryTermsView* table = settings.view()->translationTab()->glossarySection()->termsView();
+    saveTab(settings, 1, QStringLiteral("glossary-long"), true);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(26, GlossaryTermsModel::jaColumn));
+    QTest::qWait(50);
+    save(settings.window()->grab(), QStringLiteral("glossary-editing"));
+    table->setCurrentIndex(table->model()->index(26, GlossaryTermsModel::removeColumn));
+    QTest::qWait(50);
+    save(settings.window()->grab(), QStringLiteral("glossary-trash-focused"));
 }
 
 TEST_P(SettingsScreenshotTest, AccountTab)

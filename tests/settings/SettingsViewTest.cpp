@@ -3,6 +3,8 @@
 #include "settings/LoginItemManager.h"
 #include "settings/views/GeneralSettingsTab.h"
 #include "settings/views/GlossarySettingsSection.h"
+#include "settings/views/GlossaryTermsModel.h"
+#include "settings/views/GlossaryTermsView.h"
 #include "settings/views/SettingsBinding.h"
 #include "settings/views/SettingsPicker.h"
 #include "settings/views/SettingsSwitch.h"
@@ -16,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -31,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace quenza;
@@ -435,12 +439,44 @@ namespace {
 
 class GlossarySectionTest : public ::testing::Test {
 protected:
+    GlossarySectionTest()
+    {
+        section.resize(460, 420);
+        section.show();
+        section.activateWindow();
+        QApplication::setActiveWindow(&section);
+    }
+
     QJsonArray file() const
     {
         QFile saved(f.glossary.filePath());
         if (!saved.open(QIODevice::ReadOnly))
             return {};
         return QJsonDocument::fromJson(saved.readAll()).array();
+    }
+    QString saved(int row, const char* key) const
+    {
+        return file()[row].toObject().value(QString::fromLatin1(key)).toString();
+    }
+
+    GlossaryTermsView& view() { return *section.termsView(); }
+    QModelIndex cell(int row, int column) { return section.model()->index(row, column); }
+    QString shown(int row, int column) { return cell(row, column).data().toString(); }
+
+    // The field of a term cell, opened as a click or Tab opens it.
+    QLineEdit* openField(int row, int column)
+    {
+        view().setFocus();
+        view().setCurrentIndex(cell(row, column));
+        if (!view().indexWidget(cell(row, column)))
+            view().edit(cell(row, column));
+        return qobject_cast<QLineEdit*>(view().indexWidget(cell(row, column)));
+    }
+    void clickRemove(int row)
+    {
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, {},
+                          view().visualRect(cell(row, GlossaryTermsModel::removeColumn)).center());
+        QCoreApplication::processEvents();
     }
 
     ViewsFixture f;
@@ -449,48 +485,177 @@ protected:
 
 TEST_F(GlossarySectionTest, AddEditAndDeleteReachTheFile)
 {
-    EXPECT_TRUE(section.rows().isEmpty());
+    EXPECT_EQ(section.model()->rowCount(), 0);
+    EXPECT_FALSE(view().isVisibleTo(&section)) << "no pairs, no empty table";
     section.addButton()->click();
-    ASSERT_EQ(section.rows().size(), 1);
+    ASSERT_EQ(section.model()->rowCount(), 1);
+    EXPECT_TRUE(view().isVisibleTo(&section));
     ASSERT_EQ(file().size(), 1);
-    EXPECT_EQ(file()[0].toObject().value(QStringLiteral("zh")).toString(), QString());
+    EXPECT_EQ(saved(0, "zh"), QString());
 
     section.addButton()->click();
-    ASSERT_EQ(section.rows().size(), 2);
+    ASSERT_EQ(section.model()->rowCount(), 2);
 
-    QLineEdit* zh = section.rows()[0].zh;
+    QLineEdit* zh = openField(0, GlossaryTermsModel::zhColumn);
+    ASSERT_NE(zh, nullptr);
     typeText(zh, QStringLiteral("报告"));
-    typeText(section.rows()[0].ja, QStringLiteral("レポート"));
-    EXPECT_EQ(section.rows()[0].zh, zh) << "typing keeps the row and its field";
-    EXPECT_EQ(file()[0].toObject().value(QStringLiteral("zh")).toString(), QStringLiteral("报告"));
-    EXPECT_EQ(file()[0].toObject().value(QStringLiteral("ja")).toString(), QStringLiteral("レポート"));
-    EXPECT_EQ(section.rows()[0].zh->placeholderText(), QStringLiteral("中文"));
-    EXPECT_EQ(section.rows()[0].ja->placeholderText(), QStringLiteral("日本語"));
-    EXPECT_EQ(section.rows()[0].remove->toolTip(), QStringLiteral("删除"));
+    EXPECT_EQ(view().indexWidget(cell(0, GlossaryTermsModel::zhColumn)), zh) << "typing keeps the field open";
+    EXPECT_EQ(zh->text(), QStringLiteral("报告"));
+    EXPECT_EQ(zh->cursorPosition(), 2) << "the saved keystroke does not move the cursor";
+    EXPECT_EQ(saved(0, "zh"), QStringLiteral("报告")) << "each keystroke is saved";
+    QLineEdit* ja = openField(0, GlossaryTermsModel::jaColumn);
+    ASSERT_NE(ja, nullptr);
+    typeText(ja, QStringLiteral("レポート"));
+    EXPECT_EQ(saved(0, "ja"), QStringLiteral("レポート"));
+    EXPECT_EQ(zh->placeholderText(), QStringLiteral("中文"));
+    EXPECT_EQ(ja->placeholderText(), QStringLiteral("日本語"));
+    EXPECT_EQ(shown(0, GlossaryTermsModel::zhColumn), QStringLiteral("报告"));
 
-    section.rows()[1].remove->click();
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&view())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(view().accessibleName(), QStringLiteral("术语表"));
+    EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::zhColumn)->text(QAccessible::Name),
+              QStringLiteral("中文"));
+    EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::jaColumn)->text(QAccessible::Name),
+              QStringLiteral("日本語"));
+    EXPECT_EQ(table->cellAt(1, GlossaryTermsModel::removeColumn)->text(QAccessible::Name),
+              QStringLiteral("删除"));
+    EXPECT_EQ(cell(1, GlossaryTermsModel::removeColumn).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("删除"));
+
+    // The rows look the same whether the table began empty or with pairs.
+    GlossarySettingsSection withPairs{f.glossary};
+    withPairs.resize(section.size());
+    withPairs.show();
     QCoreApplication::processEvents();
-    ASSERT_EQ(section.rows().size(), 1);
+    for (int column = 0; column < GlossaryTermsModel::kColumnCount; ++column)
+        EXPECT_EQ(view().columnWidth(column), withPairs.termsView()->columnWidth(column)) << column;
+    EXPECT_EQ(view().height(), withPairs.termsView()->height());
+
+    clickRemove(1);
+    ASSERT_EQ(section.model()->rowCount(), 1);
     ASSERT_EQ(file().size(), 1);
-    EXPECT_EQ(file()[0].toObject().value(QStringLiteral("zh")).toString(), QStringLiteral("报告"));
-    EXPECT_EQ(section.rows()[0].zh->text(), QStringLiteral("报告"));
+    EXPECT_EQ(saved(0, "zh"), QStringLiteral("报告"));
+    EXPECT_EQ(shown(0, GlossaryTermsModel::zhColumn), QStringLiteral("报告"));
+    clickRemove(0);
+    EXPECT_EQ(file().size(), 0);
+    EXPECT_FALSE(view().isVisibleTo(&section));
 }
 
 TEST_F(GlossarySectionTest, OneDeleteRemovesEveryPairOfThatId)
 {
     GlossaryTerm twin = GlossaryTerm::make(QStringLiteral("会议"), QStringLiteral("会議"));
     f.glossary.setTerms({twin, GlossaryTerm::make(QStringLiteral("报告"), QStringLiteral("報告")), twin});
-    ASSERT_EQ(section.rows().size(), 3);
+    ASSERT_EQ(section.model()->rowCount(), 3);
     // Editing the second copy changes that row alone.
-    section.rows()[2].ja->selectAll();
-    typeText(section.rows()[2].ja, QStringLiteral("ミーティング"));
+    QLineEdit* ja = openField(2, GlossaryTermsModel::jaColumn);
+    ASSERT_NE(ja, nullptr);
+    ja->selectAll();
+    typeText(ja, QStringLiteral("ミーティング"));
     EXPECT_EQ(f.glossary.terms()[0].ja, QStringLiteral("会議"));
     EXPECT_EQ(f.glossary.terms()[2].ja, QStringLiteral("ミーティング"));
-    section.rows()[0].remove->click();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(section.rows().size(), 1);
-    EXPECT_EQ(section.rows()[0].zh->text(), QStringLiteral("报告"));
+    clickRemove(0);
+    ASSERT_EQ(section.model()->rowCount(), 1);
+    EXPECT_EQ(shown(0, GlossaryTermsModel::zhColumn), QStringLiteral("报告"));
     EXPECT_EQ(file().size(), 1);
+}
+
+// The keyboard alone: Tab through fields and trash cells in reading order and on to the add
+// button, Space deletes, a new pair takes the keyboard, and it never falls out of the section.
+TEST_F(GlossarySectionTest, TheKeyboardWalksAddsAndDeletes)
+{
+    f.glossary.setTerms({GlossaryTerm::make(QStringLiteral("报告"), QStringLiteral("報告")),
+                         GlossaryTerm::make(QStringLiteral("会议"), QStringLiteral("会議"))});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&section));
+    view().setFocus(Qt::TabFocusReason);
+    // Each stop as "row column", with "field" where a text field has the keyboard.
+    QStringList walked;
+    while (view().isAncestorOf(QApplication::focusWidget()) || view().hasFocus()) {
+        QWidget* focused = QApplication::focusWidget();
+        const QModelIndex current = view().currentIndex();
+        walked.append(QStringLiteral("%1 %2%3")
+                          .arg(current.row())
+                          .arg(current.column())
+                          .arg(qobject_cast<QLineEdit*>(focused) ? QStringLiteral(" field") : QString()));
+        ASSERT_LT(walked.size(), 10) << "Tab leaves the table";
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    using M = GlossaryTermsModel;
+    EXPECT_EQ(walked, (QStringList{QStringLiteral("0 %1 field").arg(M::zhColumn),
+                                   QStringLiteral("0 %1 field").arg(M::jaColumn),
+                                   QStringLiteral("0 %1").arg(M::removeColumn),
+                                   QStringLiteral("1 %1 field").arg(M::zhColumn),
+                                   QStringLiteral("1 %1 field").arg(M::jaColumn),
+                                   QStringLiteral("1 %1").arg(M::removeColumn)}));
+    EXPECT_EQ(QApplication::focusWidget(), section.addButton());
+
+    // The add button from the keyboard: the new pair's Chinese field is where typing goes.
+    QTest::keyClick(section.addButton(), Qt::Key_Space);
+    ASSERT_EQ(section.model()->rowCount(), 3);
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(view().currentIndex(), cell(2, M::zhColumn));
+    typeText(field, QStringLiteral("截止日期"));
+    EXPECT_EQ(f.glossary.terms()[2].zh, QStringLiteral("截止日期"));
+
+    // Space on a trash cell deletes that pair; the keyboard stays on the table.
+    view().setFocus();
+    view().setCurrentIndex(cell(0, M::removeColumn));
+    QTest::keyClick(&view(), Qt::Key_Space);
+    ASSERT_EQ(section.model()->rowCount(), 2);
+    EXPECT_EQ(shown(0, M::zhColumn), QStringLiteral("会议"));
+    EXPECT_TRUE(view().hasFocus());
+    QTest::keyClick(&view(), Qt::Key_Return);
+    QTest::keyClick(&view(), Qt::Key_Space);
+    EXPECT_EQ(section.model()->rowCount(), 0);
+    EXPECT_EQ(file().size(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), section.addButton())
+        << "the last delete leaves the keyboard in the section";
+}
+
+// A click into a term puts the cursor where the click was, as in any text field; the whole term
+// is not selected to be typed over.
+TEST_F(GlossarySectionTest, AClickPlacesTheCursorInTheTerm)
+{
+    f.glossary.setTerms({GlossaryTerm::make(QStringLiteral("截止日期"), QStringLiteral("締め切り"))});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view().findChildren<QLineEdit*>().isEmpty()) << "no field is open before the click";
+    const QRect zh = view().visualRect(cell(0, GlossaryTermsModel::zhColumn));
+    // Between the second and the third character.
+    const int x = zh.left() + 6 + QFontMetrics(view().font()).horizontalAdvance(QStringLiteral("截止"));
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, QPoint(x, zh.top() + 10));
+    auto* field = qobject_cast<QLineEdit*>(view().indexWidget(cell(0, GlossaryTermsModel::zhColumn)));
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->hasSelectedText());
+    typeText(field, QStringLiteral("前"));
+    EXPECT_EQ(f.glossary.terms()[0].zh, QStringLiteral("截止前日期"));
+}
+
+// Ten thousand pairs make no widget per pair: the table shows a few rows and scrolls, and only
+// the cell being edited has a field.
+TEST_F(GlossarySectionTest, ALongGlossaryScrollsInsideTheSection)
+{
+    QList<GlossaryTerm> terms;
+    for (int i = 0; i < 10000; ++i)
+        terms.append(GlossaryTerm::make(QStringLiteral("术语%1").arg(i), QStringLiteral("用語%1").arg(i)));
+    f.glossary.setTerms(terms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(section.model()->rowCount(), 10000);
+    EXPECT_EQ(view().height(), GlossaryTermsView::kMostRowsInSight * view().rowPitch() - 6);
+    const auto openFields = [&] {
+        return std::ranges::count_if(section.findChildren<QLineEdit*>(),
+                                     [](QLineEdit* e) { return e->isVisible(); });
+    };
+    EXPECT_EQ(openFields(), 0);
+
+    QLineEdit* last = openField(9999, GlossaryTermsModel::jaColumn);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(view().viewport()->rect().contains(last->geometry()))
+        << "the current row is scrolled into sight";
+    EXPECT_EQ(openFields(), 1);
+    last->end(false);
+    typeText(last, QStringLiteral("末"));
+    EXPECT_EQ(f.glossary.terms().last().ja, QStringLiteral("用語9999末"));
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 // The wheel over the settings page's controls: real wheel clicks from the X server, under Xvfb.
+#include "settings/GlossaryStore.h"
+#include "settings/views/GlossarySettingsSection.h"
+#include "settings/views/GlossaryTermsView.h"
 #include "settings/views/SettingsPicker.h"
 #include "settings/views/ValueSlider.h"
 
@@ -8,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -94,4 +98,33 @@ TEST(SettingsWheel, AControlWithTheKeyboardFocusTakesTheWheel)
     ScrollingPage::wheelDown(page.picker);
     EXPECT_EQ(page.picker->currentData().toString(), QStringLiteral("c"));
     EXPECT_EQ(page.area.verticalScrollBar()->value(), 0);
+}
+
+// A glossary that fits its table leaves the wheel to the page; a longer one scrolls its table
+// first.
+TEST(SettingsWheel, TheGlossaryTableScrollsOnlyWhenItHasMoreThanItShows)
+{
+    for (const int pairs : {3, 40}) {
+        QTemporaryDir dir;
+        GlossaryStore store(dir.path() + QStringLiteral("/glossary.json"));
+        QList<GlossaryTerm> terms;
+        for (int i = 0; i < pairs; ++i)
+            terms.append(
+                GlossaryTerm::make(QStringLiteral("术语%1").arg(i), QStringLiteral("用語%1").arg(i)));
+        store.setTerms(terms);
+        ScrollingPage page;
+        auto* section = new GlossarySettingsSection(store);
+        qobject_cast<QVBoxLayout*>(page.area.widget()->layout())->insertWidget(0, section);
+        ASSERT_TRUE(page.shown());
+        QScrollBar* tableBar = section->termsView()->verticalScrollBar();
+        ScrollingPage::wheelDown(section->termsView()->viewport());
+        if (pairs > GlossaryTermsView::kMostRowsInSight) {
+            EXPECT_GT(tableBar->value(), 0) << pairs;
+            EXPECT_EQ(page.area.verticalScrollBar()->value(), 0) << pairs;
+        } else {
+            EXPECT_EQ(tableBar->value(), 0) << pairs;
+            EXPECT_GT(page.area.verticalScrollBar()->value(), 0) << pairs;
+        }
+        EXPECT_EQ(store.terms(), terms) << "the wheel edits nothing";
+    }
 }

@@ -36,7 +36,7 @@ quenza_add_test(test_settings_sign_in_views
   GUI)
 
 quenza_add_test(test_settings_window_views
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsViewTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsViewTest.cpp ${CMAKE_CURRENT_LIST_DIR}/GlossaryTermsModelTest.cpp
   LIBS quenza_settings quenza_system_linux quenza_test_support
   GUI)
 
