@@ -2,6 +2,7 @@
 
 #include "system/AccessibilityPort.h"
 #include "system/Clipboard.h"
+#include "system/ClipboardKeeper.h"
 #include "system/EventPump.h"
 #include "system/Log.h"
 #include "system/SyntheticKeyboard.h"
@@ -219,7 +220,7 @@ std::optional<QRectF> elementFrame(const AccessibleElement& element)
 
 std::optional<QString> captureViaClipboard(const DesktopPorts& ports, WindowFocus::Terminal terminal)
 {
-    const ClipboardContents backup = ports.clipboard.backup();
+    const ClipboardContents backup = usersClipboard(ports);
     const std::uint64_t count = ports.clipboard.changeCount();
     std::optional<QString> copied;
     bool copySent = false;
@@ -254,19 +255,21 @@ bool isBlank(const QString& text)
 // primary selection: reading it sends no key. Where the program has accessibility text it is
 // not taken, since fetching it there can clear the selection. Some programs take the clipboard
 // whenever their primary selection is read and then serve it empty, so the user's clipboard is
-// put back when the read changed it.
+// put back when the read changed it, and kept for a program that takes it only later.
 std::optional<QString> primarySelection(const DesktopPorts& ports, const Element& element)
 {
     if (!ports.primary || (element && element->numberOfCharacters()))
         return std::nullopt;
     if (!ports.focus.rememberedApplicationOwnsPrimary())
         return std::nullopt;
-    const ClipboardContents backup = ports.clipboard.backup();
+    ClipboardContents backup = usersClipboard(ports);
     const std::uint64_t count = ports.clipboard.changeCount();
     std::optional<QString> text = ports.primary->text();
     ports.pump.runOnce(0); // the owner's change notice follows the read
     if (ports.clipboard.changeCount() != count)
         ports.clipboard.restore(backup);
+    if (ports.clipboardKeeper)
+        ports.clipboardKeeper->keepAfterPrimaryRead(std::move(backup));
     return text;
 }
 

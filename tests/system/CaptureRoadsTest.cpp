@@ -1,5 +1,6 @@
 // The capture's and the insertion's roads for the programs people use: the hot key's keys still
 // down, window-relative rectangles, the primary selection and terminals.
+#include "system/ClipboardKeeper.h"
 #include "system/SelectionService.h"
 #include "system/TextInsertionService.h"
 
@@ -330,6 +331,72 @@ TEST_F(TerminalInsertion, OtherProgramsKeepControlVAndTheirPrimarySelection)
     EXPECT_TRUE(sent("paste"));
     EXPECT_FALSE(sent("terminal paste"));
     EXPECT_EQ(primary.changes, 1u);
+}
+
+// A program that takes the clipboard whenever its PRIMARY is read, but only after the capture has
+// returned, as a busy one does.
+class LateClipboardTaker : public CaptureRoads {
+protected:
+    void SetUp() override
+    {
+        ports.clipboardKeeper = &keeper;
+        clipboard.contents = imageAndText;
+        primary.copyFromElsewhere(QStringLiteral("highlighted words"));
+        keyboard.ownsPrimary = true;
+        keyboard.terminal = Terminal::CopiesBySelecting; // no copy key: the read is the only road
+    }
+
+    void programTakesTheClipboard()
+    {
+        keyboard.ownsClipboard = true;
+        clipboard.copyFromElsewhere(QString());
+    }
+
+    ClipboardKeeper keeper{clipboard, keyboard, pump};
+};
+
+TEST_F(LateClipboardTaker, GetsTheUsersClipboardBackAcrossCapturesAndAnInsertion)
+{
+    ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+    EXPECT_EQ(clipboard.restores, 0);
+    programTakesTheClipboard();
+    // The next capture and an insertion start before the keeper has seen it: both must take the
+    // kept clipboard for the user's, not the program's empty one.
+    ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+    programTakesTheClipboard();
+    keyboard.onPaste = [&] { ++clipboard.reads; };
+    TextInsertionService::insertViaPaste(QStringLiteral("译文"), ports);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent("terminal paste") && clipboard.restores > 0; }, 5000));
+    pump.advance(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
+    EXPECT_EQ(clipboard.contents, imageAndText);
+    EXPECT_EQ(keyboard.journal, (std::vector<QString>{QStringLiteral("remember"), QStringLiteral("remember"),
+                                                      QStringLiteral("refocus"), QStringLiteral("terminal paste")}));
+}
+
+TEST_F(LateClipboardTaker, TakesTheProgramsClipboardOnlyWhileItMayStillBeTaken)
+{
+    ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+    programTakesTheClipboard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard.contents == imageAndText; }, 3000));
+    EXPECT_TRUE(keeper.isKeeping());
+
+    // Another program copying is the user's doing: it stays, and a later take is the program's
+    // own business again.
+    keyboard.ownsClipboard = false;
+    clipboard.copyFromElsewhere(QStringLiteral("copied by the user"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
+    EXPECT_EQ(clipboard.text(), QStringLiteral("copied by the user"));
+
+    // Once the time is over the keeper lets go of its copy.
+    ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+    pump.advance(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
+    const int restores = clipboard.restores;
+    programTakesTheClipboard();
+    QTest::qWait(150);
+    EXPECT_EQ(clipboard.restores, restores);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // test session: GTK 3 (zenity), GTK 4 (gnome-text-editor), a terminal (xterm), Chromium,
 // Firefox, LibreOffice Writer and Calc, AbiWord and GNU Emacs.
 #include "system/CarbonHotKey.h"
+#include "system/ClipboardKeeper.h"
 #include "system/HotKeyGrabber.h"
 #include "system/HotKeyMonitor.h"
 #include "system/SelectionService.h"
@@ -128,8 +129,15 @@ protected:
                     << window.height();
                 EXPECT_LE(rect.height(), maxRectHeight) << "a line, not the whole field";
             }
-            EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+            expectUsersClipboard();
         }
+    }
+
+    // Also once a program that may take the clipboard late has had its time to do so.
+    void expectUsersClipboard()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ports.clipboardKeeper->isKeeping(); }, 5000));
+        EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
     }
 
     // Inserts as the panel's accept does, and waits until the clipboard is the user's again.
@@ -219,7 +227,7 @@ TEST_F(RealPrograms, TerminalIsNeverInterrupted)
         const Selection selection = captureBy(trigger);
         EXPECT_EQ(selection.text.trimmed(), QStringLiteral("hello terminal words"));
         EXPECT_EQ(road(), QStringLiteral("primary")) << log.texts().join(u'\n').toStdString();
-        EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+        expectUsersClipboard();
     }
 
     // PRIMARY held by another program: no key is sent at all (xterm takes Control+Shift+C for an
@@ -228,7 +236,7 @@ TEST_F(RealPrograms, TerminalIsNeverInterrupted)
     QTest::qWait(200);
     const Selection nothing = captureBy(Trigger::ControlAltQ);
     EXPECT_EQ(nothing.text, QString());
-    EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+    expectUsersClipboard();
 
     insert(QStringLiteral("pasted words"));
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Return")}));
@@ -307,7 +315,7 @@ TEST_F(RealPrograms, WordProcessorThatTakesTheClipboardWhenItsPrimaryIsRead)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("shift+End")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
-    EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+    expectUsersClipboard();
 }
 
 TEST_F(RealPrograms, EditorWhoseControlCIsAPrefixKey)
@@ -334,7 +342,7 @@ TEST_F(RealPrograms, EditorWhoseControlCIsAPrefixKey)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+x"), QStringLiteral("h")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文!"));
-    EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+    expectUsersClipboard();
 }
 
 struct Browser {

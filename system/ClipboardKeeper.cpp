@@ -1,0 +1,68 @@
+#include "system/ClipboardKeeper.h"
+
+#include "system/Clipboard.h"
+#include "system/DesktopPorts.h"
+#include "system/EventPump.h"
+#include "system/Log.h"
+#include "system/WindowFocus.h"
+
+namespace quenza {
+
+namespace {
+
+// A program under load has been seen to take the clipboard well after a few hundred ms.
+constexpr double keepSeconds = 2.0;
+constexpr int checkIntervalMs = 40;
+
+} // namespace
+
+ClipboardKeeper::ClipboardKeeper(Clipboard& clipboard, WindowFocus& focus, EventPump& clock)
+    : m_clipboard(clipboard), m_focus(focus), m_clock(clock)
+{
+    m_timer.setInterval(checkIntervalMs);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { check(); });
+}
+
+ClipboardContents ClipboardKeeper::userClipboard() const
+{
+    return m_kept ? *m_kept : m_clipboard.backup();
+}
+
+void ClipboardKeeper::keepAfterPrimaryRead(ClipboardContents user)
+{
+    if (!m_kept) {
+        m_kept = std::move(user);
+        m_seenChanges = m_clipboard.changeCount();
+    }
+    m_deadline = m_clock.now() + keepSeconds;
+    m_timer.start();
+}
+
+void ClipboardKeeper::check()
+{
+    // This application's own writes (a restore, an insertion's text) change nothing here.
+    if (m_clipboard.changeCount() != m_seenChanges && !m_clipboard.holdsLastWrite()) {
+        if (!m_focus.rememberedApplicationOwnsClipboard()) {
+            letGo(); // the user copied something new
+            return;
+        }
+        qCDebug(Log::selection(), "剪贴板: 主选区被读后被该程序占用, 已还原");
+        m_clipboard.restore(*m_kept);
+    }
+    m_seenChanges = m_clipboard.changeCount();
+    if (m_clock.now() >= m_deadline)
+        letGo();
+}
+
+ClipboardContents usersClipboard(const DesktopPorts& ports)
+{
+    return ports.clipboardKeeper ? ports.clipboardKeeper->userClipboard() : ports.clipboard.backup();
+}
+
+void ClipboardKeeper::letGo()
+{
+    m_timer.stop();
+    m_kept.reset();
+}
+
+} // namespace quenza
