@@ -37,13 +37,13 @@ bool RequestRoads::passesSignInGate()
     return false;
 }
 
-void RequestRoads::invoke()
+void RequestRoads::invoke(SelectionService::Trigger trigger)
 {
     if (!passesSignInGate())
         return;
     m_parts.refreshBilling();
     qCDebug(Log::hotkey(), "快捷键唤起");
-    Selection selection = SelectionService::capture(m_platform.desktop());
+    Selection selection = SelectionService::capture(m_platform.desktop(), trigger);
     const bool insertTarget = selection.focusedEditable.value_or(true);
     const bool selected = !selection.text.trimmed().isEmpty();
     if (selection.diag)

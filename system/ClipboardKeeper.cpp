@@ -10,8 +10,8 @@ namespace quenza {
 
 namespace {
 
-// A program under load has been seen to take the clipboard well after a few hundred ms.
-constexpr double keepSeconds = 2.0;
+// A program under load has been seen to take the clipboard seconds after the read.
+constexpr double keepSeconds = 5.0;
 constexpr int checkIntervalMs = 40;
 
 } // namespace
@@ -42,16 +42,20 @@ void ClipboardKeeper::check()
 {
     // This application's own writes (a restore, an insertion's text) change nothing here.
     if (m_clipboard.changeCount() != m_seenChanges && !m_clipboard.holdsLastWrite()) {
-        if (!m_focus.rememberedApplicationOwnsClipboard()) {
-            letGo(); // the user copied something new
+        // The program's own take serves nothing; a text is something the user copied.
+        if (!m_focus.rememberedApplicationOwnsClipboard() || !m_clipboard.text().value_or(QString()).isEmpty()) {
+            qCDebug(Log::selection(), "剪贴板: 用户复制了新内容, 不再保管");
+            letGo();
             return;
         }
         qCDebug(Log::selection(), "剪贴板: 主选区被读后被该程序占用, 已还原");
         m_clipboard.restore(*m_kept);
     }
     m_seenChanges = m_clipboard.changeCount();
-    if (m_clock.now() >= m_deadline)
+    if (m_clock.now() >= m_deadline) {
+        qCDebug(Log::selection(), "剪贴板: 保管到时");
         letGo();
+    }
 }
 
 ClipboardContents usersClipboard(const DesktopPorts& ports)

@@ -17,7 +17,8 @@ class WindowFocus;
 // Some programs take the clipboard whenever their primary selection is read and serve it
 // empty, and a busy one does so only after the capture has returned. After such a read this
 // keeps the user's clipboard for a while and puts it back whenever the program of the noted
-// window takes the clipboard; it lets go once the time is over or another program copies.
+// window takes the clipboard and serves no text; it lets go once the time is over or a copy
+// is made (by any program).
 class ClipboardKeeper {
 public:
     ClipboardKeeper(Clipboard& clipboard, WindowFocus& focus, EventPump& clock);

@@ -275,14 +275,21 @@ std::optional<QString> primarySelection(const DesktopPorts& ports, const Element
 
 } // namespace
 
-Selection capture(const DesktopPorts& ports)
+Selection capture(const DesktopPorts& ports, Trigger trigger)
 {
     ports.focus.rememberFocusedWindow();
-    const bool keysWereDown = waitForKeysUp(ports);
-    waitFully(ports.pump, firstWaitSeconds);
-    waitForFocusToSettle(ports);
-    if (keysWereDown)
-        waitForFocusedElement(ports);
+    const bool grabbed = trigger == Trigger::GrabbedHotKey;
+    if (grabbed) {
+        const bool keysWereDown = waitForKeysUp(ports);
+        waitFully(ports.pump, firstWaitSeconds);
+        waitForFocusToSettle(ports);
+        if (keysWereDown)
+            waitForFocusedElement(ports);
+    } else {
+        // Nothing took the focus: one turn of the event loop lets the program's latest
+        // accessibility notices in.
+        ports.pump.runOnce(firstWaitSeconds);
+    }
 
     std::optional<QRectF> rect;
     std::optional<bool> editable;
@@ -314,9 +321,10 @@ Selection capture(const DesktopPorts& ports)
                                                ? WindowFocus::Terminal::CopiesWithControlShiftC
                                                : ports.focus.rememberedWindowTerminal();
     // A terminal that copies only by selecting has no copy key that would not interrupt it.
-    const std::optional<QString> clip = terminal == WindowFocus::Terminal::CopiesBySelecting
-                                            ? std::nullopt
-                                            : captureViaClipboard(ports, terminal);
+    const bool copies = terminal != WindowFocus::Terminal::CopiesBySelecting;
+    if (copies && !grabbed)
+        waitForFocusToSettle(ports); // a copy key must reach the field that ends up focused
+    const std::optional<QString> clip = copies ? captureViaClipboard(ports, terminal) : std::nullopt;
     if (clip && !isBlank(*clip)) {
         qCDebug(Log::selection(), "剪贴板降级成功: 字符=%lld, 有边界=%s, focusedEditable=%s",
                 static_cast<long long>(Log::characterCount(*clip)),

@@ -181,6 +181,42 @@ INSTANTIATE_TEST_SUITE_P(
         WindowRectCase{"unknownWindowStays", {20, 30, 40, 16}, std::nullopt, {20, 30, 40, 16}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CaptureRoads, OnTheDoubleShiftRoadReadsAtOnceWhileShiftIsStillDown)
+{
+    // The second Shift is held as a finger does, the focus still shows a recent change, and the
+    // pump returns at the first event: nothing of that is waited for, there was no grab.
+    struct EarlyPump final : EventPump {
+        double clock = 0;
+        double now() const override { return clock; }
+        void runOnce(double maxSeconds) override { clock += std::min(maxSeconds, 0.004); }
+    } early;
+    DesktopPorts shiftPorts{accessibility, clipboard, keyboard, keyboard, early, &primary};
+    keyboard.held = [&] { return early.clock < 0.08; };
+    accessibility.sinceFocusChange = [] { return std::optional<double>(0.0); };
+    focusField(QStringLiteral("word"));
+    double firstReadAt = -1;
+    noteFirstRead(firstReadAt, [&early] { return early.clock; });
+    EXPECT_EQ(SelectionService::capture(shiftPorts, SelectionService::Trigger::DoubleShift).text,
+              QStringLiteral("word"));
+    EXPECT_LE(firstReadAt, 0.004 + 1e-9);
+
+    // A copy key still waits for Shift to come up and for the focus to settle.
+    early.clock = 0;
+    accessibility.focused = [] { return nullptr; };
+    accessibility.manualAccessibilityWorks = false;
+    accessibility.sinceFocusChange = [&]() -> std::optional<double> {
+        return early.clock < 0.1 ? 0.0 : early.clock - 0.1;
+    };
+    double copiedAt = -1;
+    keyboard.onCopy = [&] {
+        copiedAt = early.clock;
+        clipboard.copyFromElsewhere(QStringLiteral("copied"));
+    };
+    EXPECT_EQ(SelectionService::capture(shiftPorts, SelectionService::Trigger::DoubleShift).text,
+              QStringLiteral("copied"));
+    EXPECT_GE(copiedAt, 0.1 + 0.03 - 1e-9);
+}
+
 TEST_F(CaptureRoads, TheFieldFrameIsMovedLikeTheSelection)
 {
     auto field = focusField(QStringLiteral("word"));
@@ -382,12 +418,15 @@ TEST_F(LateClipboardTaker, TakesTheProgramsClipboardOnlyWhileItMayStillBeTaken)
     ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard.contents == imageAndText; }, 3000));
     EXPECT_TRUE(keeper.isKeeping());
 
-    // Another program copying is the user's doing: it stays, and a later take is the program's
-    // own business again.
-    keyboard.ownsClipboard = false;
-    clipboard.copyFromElsewhere(QStringLiteral("copied by the user"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
-    EXPECT_EQ(clipboard.text(), QStringLiteral("copied by the user"));
+    // A copy, in another program or in this one, is the user's doing: it stays.
+    for (const bool inTheProgram : {false, true}) {
+        SCOPED_TRACE(inTheProgram ? "copied in the program" : "copied elsewhere");
+        ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+        keyboard.ownsClipboard = inTheProgram;
+        clipboard.copyFromElsewhere(QStringLiteral("copied by the user"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
+        EXPECT_EQ(clipboard.text(), QStringLiteral("copied by the user"));
+    }
 
     // Once the time is over the keeper lets go of its copy.
     ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));

@@ -65,8 +65,8 @@ protected:
         ASSERT_TRUE(
             hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier));
         ASSERT_TRUE(monitor.start());
-        hotKey.setOnTrigger([this] { onHotKey(); });
-        monitor.setOnDoubleShift([this] { onHotKey(); });
+        hotKey.setOnTrigger([this] { onHotKey(SelectionService::Trigger::GrabbedHotKey); });
+        monitor.setOnDoubleShift([this] { onHotKey(SelectionService::Trigger::DoubleShift); });
         ASSERT_TRUE(clipboardOwner.start(QStringLiteral(QUENZA_TEXTAPP_PATH)));
         ASSERT_EQ(clipboardOwner.command(QStringLiteral("set-clipboard")), "ok");
         clipboardBefore = clipboardOwner.clipboardDigest();
@@ -136,8 +136,8 @@ protected:
     // Also once a program that may take the clipboard late has had its time to do so.
     void expectUsersClipboard()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !ports.clipboardKeeper->isKeeping(); }, 5000));
-        EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ports.clipboardKeeper->isKeeping(); }, 8000));
+        EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore) << log.texts().join(u'\n').toStdString();
     }
 
     // Inserts as the panel's accept does, and waits until the clipboard is the user's again.
@@ -157,10 +157,10 @@ protected:
     LogCapture log;
 
 private:
-    void onHotKey()
+    void onHotKey(SelectionService::Trigger trigger)
     {
         if (!m_result)
-            m_result = SelectionService::capture(ports);
+            m_result = SelectionService::capture(ports, trigger);
     }
 
     std::optional<Selection> m_result;
