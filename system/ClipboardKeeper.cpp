@@ -40,16 +40,21 @@ void ClipboardKeeper::keepAfterPrimaryRead(ClipboardContents user)
 
 void ClipboardKeeper::check()
 {
-    // This application's own writes (a restore, an insertion's text) change nothing here.
-    if (m_clipboard.changeCount() != m_seenChanges && !m_clipboard.holdsLastWrite()) {
-        // The program's own take serves nothing; a text is something the user copied.
-        if (!m_focus.rememberedApplicationOwnsClipboard() || !m_clipboard.text().value_or(QString()).isEmpty()) {
+    // Asked of the desktop at each turn: a take stamped earlier than this application's last
+    // write changes nothing that the clipboard's own view would show.
+    if (m_focus.rememberedApplicationOwnsClipboard()) {
+        // The program's own take serves nothing; a text there is a copy the user made.
+        if (!m_clipboard.holdsLastWrite() && !m_clipboard.text().value_or(QString()).isEmpty()) {
             qCDebug(Log::selection(), "剪贴板: 用户复制了新内容, 不再保管");
             letGo();
             return;
         }
         qCDebug(Log::selection(), "剪贴板: 主选区被读后被该程序占用, 已还原");
         m_clipboard.restore(*m_kept);
+    } else if (m_clipboard.changeCount() != m_seenChanges && !m_clipboard.holdsLastWrite()) {
+        qCDebug(Log::selection(), "剪贴板: 用户复制了新内容, 不再保管");
+        letGo();
+        return;
     }
     m_seenChanges = m_clipboard.changeCount();
     if (m_clock.now() >= m_deadline) {

@@ -417,6 +417,7 @@ TEST_F(LateClipboardTaker, TakesTheProgramsClipboardOnlyWhileItMayStillBeTaken)
     programTakesTheClipboard();
     ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard.contents == imageAndText; }, 3000));
     EXPECT_TRUE(keeper.isKeeping());
+    keyboard.ownsClipboard = false; // given back
 
     // A copy, in another program or in this one, is the user's doing: it stays.
     for (const bool inTheProgram : {false, true}) {
