@@ -199,12 +199,12 @@ void AppCoordinator::start()
             [settings = m_settings.get(), applyTheme] { applyTheme(settings->themeModeRaw()); });
 
     const QPointer<AppCoordinator> self(this);
-    const auto invokeRoad = [self] {
+    const auto invokeRoad = [self](SelectionService::Trigger trigger) {
         if (self)
-            self->m_roads->invoke();
+            self->m_roads->invoke(trigger);
     };
-    m_hotKey->setOnDoubleShift(invokeRoad);
-    m_carbonHotKey->setOnTrigger(invokeRoad);
+    m_hotKey->setOnDoubleShift([invokeRoad] { invokeRoad(SelectionService::Trigger::DoubleShift); });
+    m_carbonHotKey->setOnTrigger([invokeRoad] { invokeRoad(SelectionService::Trigger::GrabbedHotKey); });
     const bool registered = m_carbonHotKey->registerHotKey(hotKeyCode, hotKeyModifiers);
     qCDebug(Log::hotkey(), "⌃⌥Q 注册: %s", qUtf8Printable(Log::flag(registered)));
 

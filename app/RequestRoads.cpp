@@ -76,12 +76,12 @@ void RequestRoads::refreshBillingSoon()
     QTimer::singleShot(0, this, [this] { m_parts.refreshBilling(); });
 }
 
-void RequestRoads::invoke()
+void RequestRoads::invoke(SelectionService::Trigger trigger)
 {
     if (!passesSignInGate())
         return;
     qCDebug(Log::hotkey(), "快捷键唤起");
-    Selection selection = SelectionService::capture(m_platform.desktop());
+    Selection selection = SelectionService::capture(m_platform.desktop(), trigger);
     const bool insertTarget = selection.focusedEditable.value_or(true);
     const bool selected = !selection.text.trimmed().isEmpty();
     if (selection.diag)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/SelectionService.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -37,7 +39,7 @@ public:
     RequestRoads(AppPlatform& platform, const SettingsStore& settings, Parts parts, QObject* parent = nullptr);
     ~RequestRoads() override;
 
-    void invoke();
+    void invoke(SelectionService::Trigger trigger = SelectionService::Trigger::GrabbedHotKey);
     void showPanel();
     // Returns at once; the capture and the recognition end later.
     void captureOCR();

@@ -5,6 +5,7 @@
 #include "panel/SessionFixture.h"
 #include "panel/TranslationPanelView.h"
 #include "support/ChatCompletionEvents.h"
+#include "support/FakeWindowSystem.h"
 #include "support/LocalHttpServer.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,8 @@ void BM_FirstPieceToPainted(benchmark::State& state)
     test::SessionFixture f;
     f.useCustomService(server.url());
     f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
-    FloatingPanelController controller(f.session, f.settings);
+    test::FakeWindowSystem windows;
+    FloatingPanelController controller(f.session, f.settings, windows.ports());
     int round = 0;
     for (auto _ : state) {
         const QString piece = QStringLiteral("早上好 %1").arg(++round);

@@ -224,20 +224,35 @@ public:
         xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         sync();
     }
-    // Waits for a window to be mapped on the root; false after `timeoutMs`.
-    bool waitForMap(int timeoutMs)
+    // Waits for a window to be mapped on the root, releasing Shift `holdMs` after the start as a
+    // finger does; false after `timeoutMs`.
+    bool waitForMap(int timeoutMs, int holdMs)
     {
         QElapsedTimer clock;
         clock.start();
+        bool released = false;
+        const auto releaseWhenDue = [&] {
+            if (!released && clock.elapsed() >= holdMs) {
+                releaseShift();
+                released = true;
+            }
+        };
         while (clock.elapsed() < timeoutMs) {
+            releaseWhenDue();
             while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
                 const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
                 free(event);
-                if (mapped)
+                if (mapped) {
+                    releaseWhenDue();
+                    holdMs = 0;
+                    releaseWhenDue();
                     return true;
+                }
             }
             QThread::usleep(100);
         }
+        holdMs = 0;
+        releaseWhenDue();
         return false;
     }
 
@@ -251,8 +266,8 @@ private:
 };
 
 // From the second Shift press over a selection the text program offers through accessibility
-// (the direct-read road) to the panel's window mapped.
-void BM_DoubleShiftToPanel(benchmark::State& state)
+// (the direct-read road) to the panel's window mapped, the second Shift held `holdMs`.
+void BM_DoubleShiftToPanel(benchmark::State& state, int holdMs)
 {
     Home home;
     TextAppProcess text;
@@ -274,9 +289,8 @@ void BM_DoubleShiftToPanel(benchmark::State& state)
         x.doubleShift();
         QElapsedTimer clock;
         clock.start();
-        const bool mapped = x.waitForMap(5000);
+        const bool mapped = x.waitForMap(5000, holdMs);
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        x.releaseShift();
         state.SetIterationTime(seconds);
         if (mapped)
             times.push_back(seconds * 1000.0);
@@ -284,7 +298,9 @@ void BM_DoubleShiftToPanel(benchmark::State& state)
         QThread::msleep(400);
     }
     std::sort(times.begin(), times.end());
+    state.counters["min_ms"] = times.empty() ? -1.0 : times.front();
     state.counters["median_ms"] = times.empty() ? -1.0 : times[times.size() / 2];
+    state.counters["max_ms"] = times.empty() ? -1.0 : times.back();
     state.counters["mapped"] = double(times.size());
     stop(process);
 }
@@ -293,6 +309,7 @@ BENCHMARK_CAPTURE(BM_StartToTrayReady, quenza, quenza())->UseManualTime()->Itera
 BENCHMARK_CAPTURE(BM_StartToTrayReady, goldendict, goldendict())->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IdleMemoryAndWakeUps, quenza, quenza())->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_IdleMemoryAndWakeUps, goldendict, goldendict())->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_DoubleShiftToPanel)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DoubleShiftToPanel, releasedAtOnce, 0)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DoubleShiftToPanel, held80ms, 80)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace

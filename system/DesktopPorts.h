@@ -4,6 +4,7 @@ namespace quenza {
 
 class AccessibilityPort;
 class Clipboard;
+class ClipboardKeeper;
 class EventPump;
 class SyntheticKeyboard;
 class WindowFocus;
@@ -19,6 +20,8 @@ struct DesktopPorts {
     // The selection that holds whatever is highlighted (X11's PRIMARY); none where the desktop
     // has no such thing.
     Clipboard* primary = nullptr;
+    // Holds the user's clipboard across captures while a program may still take it late.
+    ClipboardKeeper* clipboardKeeper = nullptr;
 };
 
 } // namespace quenza

@@ -2,6 +2,7 @@
 
 #include "system/AccessibilityPort.h"
 #include "system/Clipboard.h"
+#include "system/ClipboardKeeper.h"
 #include "system/EventPump.h"
 #include "system/Log.h"
 #include "system/SyntheticKeyboard.h"
@@ -219,7 +220,7 @@ std::optional<QRectF> elementFrame(const AccessibleElement& element)
 
 std::optional<QString> captureViaClipboard(const DesktopPorts& ports, WindowFocus::Terminal terminal)
 {
-    const ClipboardContents backup = ports.clipboard.backup();
+    const ClipboardContents backup = usersClipboard(ports);
     const std::uint64_t count = ports.clipboard.changeCount();
     std::optional<QString> copied;
     bool copySent = false;
@@ -254,32 +255,41 @@ bool isBlank(const QString& text)
 // primary selection: reading it sends no key. Where the program has accessibility text it is
 // not taken, since fetching it there can clear the selection. Some programs take the clipboard
 // whenever their primary selection is read and then serve it empty, so the user's clipboard is
-// put back when the read changed it.
+// put back when the read changed it, and kept for a program that takes it only later.
 std::optional<QString> primarySelection(const DesktopPorts& ports, const Element& element)
 {
     if (!ports.primary || (element && element->numberOfCharacters()))
         return std::nullopt;
     if (!ports.focus.rememberedApplicationOwnsPrimary())
         return std::nullopt;
-    const ClipboardContents backup = ports.clipboard.backup();
+    ClipboardContents backup = usersClipboard(ports);
     const std::uint64_t count = ports.clipboard.changeCount();
     std::optional<QString> text = ports.primary->text();
     ports.pump.runOnce(0); // the owner's change notice follows the read
     if (ports.clipboard.changeCount() != count)
         ports.clipboard.restore(backup);
+    if (ports.clipboardKeeper)
+        ports.clipboardKeeper->keepAfterPrimaryRead(std::move(backup));
     return text;
 }
 
 } // namespace
 
-Selection capture(const DesktopPorts& ports)
+Selection capture(const DesktopPorts& ports, Trigger trigger)
 {
     ports.focus.rememberFocusedWindow();
-    const bool keysWereDown = waitForKeysUp(ports);
-    waitFully(ports.pump, firstWaitSeconds);
-    waitForFocusToSettle(ports);
-    if (keysWereDown)
-        waitForFocusedElement(ports);
+    const bool grabbed = trigger == Trigger::GrabbedHotKey;
+    if (grabbed) {
+        const bool keysWereDown = waitForKeysUp(ports);
+        waitFully(ports.pump, firstWaitSeconds);
+        waitForFocusToSettle(ports);
+        if (keysWereDown)
+            waitForFocusedElement(ports);
+    } else {
+        // Nothing took the focus: one turn of the event loop lets the program's latest
+        // accessibility notices in.
+        ports.pump.runOnce(firstWaitSeconds);
+    }
 
     std::optional<QRectF> rect;
     std::optional<bool> editable;
@@ -311,9 +321,10 @@ Selection capture(const DesktopPorts& ports)
                                                ? WindowFocus::Terminal::CopiesWithControlShiftC
                                                : ports.focus.rememberedWindowTerminal();
     // A terminal that copies only by selecting has no copy key that would not interrupt it.
-    const std::optional<QString> clip = terminal == WindowFocus::Terminal::CopiesBySelecting
-                                            ? std::nullopt
-                                            : captureViaClipboard(ports, terminal);
+    const bool copies = terminal != WindowFocus::Terminal::CopiesBySelecting;
+    if (copies && !grabbed)
+        waitForFocusToSettle(ports); // a copy key must reach the field that ends up focused
+    const std::optional<QString> clip = copies ? captureViaClipboard(ports, terminal) : std::nullopt;
     if (clip && !isBlank(*clip)) {
         qCDebug(Log::selection(), "剪贴板降级成功: 字符=%lld, 有边界=%s, focusedEditable=%s",
                 static_cast<long long>(Log::characterCount(*clip)),

@@ -1,6 +1,7 @@
 #include "system/TextInsertionService.h"
 
 #include "system/Clipboard.h"
+#include "system/ClipboardKeeper.h"
 #include "system/EventPump.h"
 #include "system/SyntheticKeyboard.h"
 #include "system/WindowFocus.h"
@@ -90,7 +91,8 @@ void insertViaPaste(const QString& text, const DesktopPorts& ports)
 {
     if (text.isEmpty())
         return;
-    ClipboardContents backup = ports.clipboard.backup();
+    // Right after a capture the clipboard may still be the one a program took from the user.
+    ClipboardContents backup = usersClipboard(ports);
     ports.clipboard.setText(text);
     std::optional<ClipboardContents> primaryBackup;
     if (ports.primary && ports.focus.rememberedWindowTerminal() != WindowFocus::Terminal::None) {

@@ -28,6 +28,8 @@ public:
     virtual Terminal rememberedWindowTerminal() const { return Terminal::None; }
     // Whether the primary selection is held by the application of the noted window.
     virtual bool rememberedApplicationOwnsPrimary() const { return false; }
+    // Whether the clipboard is held by the application of the noted window.
+    virtual bool rememberedApplicationOwnsClipboard() const { return false; }
 };
 
 } // namespace quenza

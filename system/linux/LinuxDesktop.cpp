@@ -1,5 +1,6 @@
 #include "system/linux/LinuxDesktop.h"
 
+#include "system/ClipboardKeeper.h"
 #include "system/QtEventPump.h"
 #include "system/linux/AtspiAccessibility.h"
 #include "system/linux/LibsecretSecretStore.h"
@@ -23,6 +24,7 @@ LinuxDesktop::LinuxDesktop()
       m_primary(std::make_unique<QtClipboard>(QClipboard::Selection)),
       m_keyboard(std::make_unique<XTestKeyboard>(m_connection)),
       m_focus(std::make_unique<X11WindowFocus>(m_connection)), m_pump(std::make_unique<QtEventPump>()),
+      m_clipboardKeeper(std::make_unique<ClipboardKeeper>(*m_clipboard, *m_focus, *m_pump)),
       m_keyEvents(std::make_unique<XInputKeyEventSource>()), m_hotKeys(std::make_unique<XcbHotKeyGrabber>()),
       m_colorScheme(std::make_unique<PortalColorScheme>()),
       m_launchAtLogin(std::make_unique<XdgAutostartEntry>()),
@@ -36,7 +38,8 @@ LinuxDesktop::~LinuxDesktop() = default;
 
 DesktopPorts LinuxDesktop::ports()
 {
-    return {*m_accessibility, *m_clipboard, *m_keyboard, *m_focus, *m_pump, m_primary.get()};
+    return {*m_accessibility, *m_clipboard, *m_keyboard, *m_focus, *m_pump, m_primary.get(),
+            m_clipboardKeeper.get()};
 }
 
 KeyEventSource& LinuxDesktop::keyEvents()

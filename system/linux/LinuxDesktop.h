@@ -8,6 +8,7 @@
 namespace quenza {
 
 class AtspiAccessibility;
+class ClipboardKeeper;
 class DesktopColorScheme;
 class KeyEventSource;
 class HotKeyGrabber;
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<XTestKeyboard> m_keyboard;
     std::unique_ptr<X11WindowFocus> m_focus;
     std::unique_ptr<QtEventPump> m_pump;
+    std::unique_ptr<ClipboardKeeper> m_clipboardKeeper;
     std::unique_ptr<XInputKeyEventSource> m_keyEvents;
     std::unique_ptr<XcbHotKeyGrabber> m_hotKeys;
     std::unique_ptr<PortalColorScheme> m_colorScheme;

@@ -148,11 +148,21 @@ WindowFocus::Terminal X11WindowFocus::rememberedWindowTerminal() const
 
 bool X11WindowFocus::rememberedApplicationOwnsPrimary() const
 {
+    return rememberedApplicationOwns(XCB_ATOM_PRIMARY);
+}
+
+bool X11WindowFocus::rememberedApplicationOwnsClipboard() const
+{
+    return m_connection && rememberedApplicationOwns(m_connection->atom("CLIPBOARD"));
+}
+
+bool X11WindowFocus::rememberedApplicationOwns(xcb_atom_t selection) const
+{
     if (!m_connection || m_remembered == XCB_WINDOW_NONE)
         return false;
     xcb_connection_t* c = m_connection->get();
     const XcbPointer<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, XCB_ATOM_PRIMARY), nullptr));
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
     m_connection->dispatchQueuedSoon();
     if (!reply || reply->owner == XCB_WINDOW_NONE)
         return false;

@@ -25,9 +25,11 @@ public:
     std::optional<QRectF> rememberedWindowFrame() const override;
     Terminal rememberedWindowTerminal() const override;
     bool rememberedApplicationOwnsPrimary() const override;
+    bool rememberedApplicationOwnsClipboard() const override;
 
 private:
     xcb_window_t focusedWindow() const;
+    bool rememberedApplicationOwns(xcb_atom_t selection) const;
     // The application's own top-level window around a window: the highest ancestor that
     // carries a window class (a window manager's frame carries none).
     xcb_window_t clientWindowOf(xcb_window_t window) const;

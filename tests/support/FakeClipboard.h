@@ -38,6 +38,7 @@ struct FakeClipboard final : Clipboard {
         contents = backup;
         ++changes;
         ++restores;
+        ownsWrite = !backup.isEmpty();
     }
     std::uint64_t changeCount() const override { return changes; }
     std::uint64_t readCount() const override { return reads; }

@@ -22,6 +22,7 @@ struct FakeKeyboard final : SyntheticKeyboard, WindowFocus {
     std::optional<QRectF> windowFrame;
     Terminal terminal = Terminal::None;
     bool ownsPrimary = false;
+    bool ownsClipboard = false;
     // Whether another program's window took the focus meanwhile.
     bool focusTakenElsewhere = false;
 
@@ -67,6 +68,7 @@ struct FakeKeyboard final : SyntheticKeyboard, WindowFocus {
     std::optional<QRectF> rememberedWindowFrame() const override { return windowFrame; }
     Terminal rememberedWindowTerminal() const override { return terminal; }
     bool rememberedApplicationOwnsPrimary() const override { return ownsPrimary; }
+    bool rememberedApplicationOwnsClipboard() const override { return ownsClipboard; }
 };
 
 } // namespace quenza::test

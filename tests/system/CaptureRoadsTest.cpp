@@ -1,5 +1,6 @@
 // The capture's and the insertion's roads for the programs people use: the hot key's keys still
 // down, window-relative rectangles, the primary selection and terminals.
+#include "system/ClipboardKeeper.h"
 #include "system/SelectionService.h"
 #include "system/TextInsertionService.h"
 
@@ -180,6 +181,42 @@ INSTANTIATE_TEST_SUITE_P(
         WindowRectCase{"unknownWindowStays", {20, 30, 40, 16}, std::nullopt, {20, 30, 40, 16}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CaptureRoads, OnTheDoubleShiftRoadReadsAtOnceWhileShiftIsStillDown)
+{
+    // The second Shift is held as a finger does, the focus still shows a recent change, and the
+    // pump returns at the first event: nothing of that is waited for, there was no grab.
+    struct EarlyPump final : EventPump {
+        double clock = 0;
+        double now() const override { return clock; }
+        void runOnce(double maxSeconds) override { clock += std::min(maxSeconds, 0.004); }
+    } early;
+    DesktopPorts shiftPorts{accessibility, clipboard, keyboard, keyboard, early, &primary};
+    keyboard.held = [&] { return early.clock < 0.08; };
+    accessibility.sinceFocusChange = [] { return std::optional<double>(0.0); };
+    focusField(QStringLiteral("word"));
+    double firstReadAt = -1;
+    noteFirstRead(firstReadAt, [&early] { return early.clock; });
+    EXPECT_EQ(SelectionService::capture(shiftPorts, SelectionService::Trigger::DoubleShift).text,
+              QStringLiteral("word"));
+    EXPECT_LE(firstReadAt, 0.004 + 1e-9);
+
+    // A copy key still waits for Shift to come up and for the focus to settle.
+    early.clock = 0;
+    accessibility.focused = [] { return nullptr; };
+    accessibility.manualAccessibilityWorks = false;
+    accessibility.sinceFocusChange = [&]() -> std::optional<double> {
+        return early.clock < 0.1 ? 0.0 : early.clock - 0.1;
+    };
+    double copiedAt = -1;
+    keyboard.onCopy = [&] {
+        copiedAt = early.clock;
+        clipboard.copyFromElsewhere(QStringLiteral("copied"));
+    };
+    EXPECT_EQ(SelectionService::capture(shiftPorts, SelectionService::Trigger::DoubleShift).text,
+              QStringLiteral("copied"));
+    EXPECT_GE(copiedAt, 0.1 + 0.03 - 1e-9);
+}
+
 TEST_F(CaptureRoads, TheFieldFrameIsMovedLikeTheSelection)
 {
     auto field = focusField(QStringLiteral("word"));
@@ -330,6 +367,76 @@ TEST_F(TerminalInsertion, OtherProgramsKeepControlVAndTheirPrimarySelection)
     EXPECT_TRUE(sent("paste"));
     EXPECT_FALSE(sent("terminal paste"));
     EXPECT_EQ(primary.changes, 1u);
+}
+
+// A program that takes the clipboard whenever its PRIMARY is read, but only after the capture has
+// returned, as a busy one does.
+class LateClipboardTaker : public CaptureRoads {
+protected:
+    void SetUp() override
+    {
+        ports.clipboardKeeper = &keeper;
+        clipboard.contents = imageAndText;
+        primary.copyFromElsewhere(QStringLiteral("highlighted words"));
+        keyboard.ownsPrimary = true;
+        keyboard.terminal = Terminal::CopiesBySelecting; // no copy key: the read is the only road
+    }
+
+    void programTakesTheClipboard()
+    {
+        keyboard.ownsClipboard = true;
+        clipboard.copyFromElsewhere(QString());
+    }
+
+    ClipboardKeeper keeper{clipboard, keyboard, pump};
+};
+
+TEST_F(LateClipboardTaker, GetsTheUsersClipboardBackAcrossCapturesAndAnInsertion)
+{
+    ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+    EXPECT_EQ(clipboard.restores, 0);
+    programTakesTheClipboard();
+    // The next capture and an insertion start before the keeper has seen it: both must take the
+    // kept clipboard for the user's, not the program's empty one.
+    ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+    programTakesTheClipboard();
+    keyboard.onPaste = [&] { ++clipboard.reads; };
+    TextInsertionService::insertViaPaste(QStringLiteral("译文"), ports);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent("terminal paste") && clipboard.restores > 0; }, 5000));
+    pump.advance(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
+    EXPECT_EQ(clipboard.contents, imageAndText);
+    EXPECT_EQ(keyboard.journal, (std::vector<QString>{QStringLiteral("remember"), QStringLiteral("remember"),
+                                                      QStringLiteral("refocus"), QStringLiteral("terminal paste")}));
+}
+
+TEST_F(LateClipboardTaker, TakesTheProgramsClipboardOnlyWhileItMayStillBeTaken)
+{
+    ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+    programTakesTheClipboard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard.contents == imageAndText; }, 3000));
+    EXPECT_TRUE(keeper.isKeeping());
+    keyboard.ownsClipboard = false; // given back
+
+    // A copy, in another program or in this one, is the user's doing: it stays.
+    for (const bool inTheProgram : {false, true}) {
+        SCOPED_TRACE(inTheProgram ? "copied in the program" : "copied elsewhere");
+        ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+        keyboard.ownsClipboard = inTheProgram;
+        clipboard.copyFromElsewhere(QStringLiteral("copied by the user"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
+        EXPECT_EQ(clipboard.text(), QStringLiteral("copied by the user"));
+    }
+
+    // Once the time is over the keeper lets go of its copy.
+    ASSERT_EQ(capture().text, QStringLiteral("highlighted words"));
+    pump.advance(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
+    const int restores = clipboard.restores;
+    programTakesTheClipboard();
+    QTest::qWait(150);
+    EXPECT_EQ(clipboard.restores, restores);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // test session: GTK 3 (zenity), GTK 4 (gnome-text-editor), a terminal (xterm), Chromium,
 // Firefox, LibreOffice Writer and Calc, AbiWord and GNU Emacs.
 #include "system/CarbonHotKey.h"
+#include "system/ClipboardKeeper.h"
 #include "system/HotKeyGrabber.h"
 #include "system/HotKeyMonitor.h"
 #include "system/SelectionService.h"
@@ -64,8 +65,8 @@ protected:
         ASSERT_TRUE(
             hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier));
         ASSERT_TRUE(monitor.start());
-        hotKey.setOnTrigger([this] { onHotKey(); });
-        monitor.setOnDoubleShift([this] { onHotKey(); });
+        hotKey.setOnTrigger([this] { onHotKey(SelectionService::Trigger::GrabbedHotKey); });
+        monitor.setOnDoubleShift([this] { onHotKey(SelectionService::Trigger::DoubleShift); });
         ASSERT_TRUE(clipboardOwner.start(QStringLiteral(QUENZA_TEXTAPP_PATH)));
         ASSERT_EQ(clipboardOwner.command(QStringLiteral("set-clipboard")), "ok");
         clipboardBefore = clipboardOwner.clipboardDigest();
@@ -128,8 +129,15 @@ protected:
                     << window.height();
                 EXPECT_LE(rect.height(), maxRectHeight) << "a line, not the whole field";
             }
-            EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+            expectUsersClipboard();
         }
+    }
+
+    // Also once a program that may take the clipboard late has had its time to do so.
+    void expectUsersClipboard()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ports.clipboardKeeper->isKeeping(); }, 8000));
+        EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore) << log.texts().join(u'\n').toStdString();
     }
 
     // Inserts as the panel's accept does, and waits until the clipboard is the user's again.
@@ -149,10 +157,10 @@ protected:
     LogCapture log;
 
 private:
-    void onHotKey()
+    void onHotKey(SelectionService::Trigger trigger)
     {
         if (!m_result)
-            m_result = SelectionService::capture(ports);
+            m_result = SelectionService::capture(ports, trigger);
     }
 
     std::optional<Selection> m_result;
@@ -219,7 +227,7 @@ TEST_F(RealPrograms, TerminalIsNeverInterrupted)
         const Selection selection = captureBy(trigger);
         EXPECT_EQ(selection.text.trimmed(), QStringLiteral("hello terminal words"));
         EXPECT_EQ(road(), QStringLiteral("primary")) << log.texts().join(u'\n').toStdString();
-        EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+        expectUsersClipboard();
     }
 
     // PRIMARY held by another program: no key is sent at all (xterm takes Control+Shift+C for an
@@ -228,7 +236,7 @@ TEST_F(RealPrograms, TerminalIsNeverInterrupted)
     QTest::qWait(200);
     const Selection nothing = captureBy(Trigger::ControlAltQ);
     EXPECT_EQ(nothing.text, QString());
-    EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+    expectUsersClipboard();
 
     insert(QStringLiteral("pasted words"));
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Return")}));
@@ -307,7 +315,7 @@ TEST_F(RealPrograms, WordProcessorThatTakesTheClipboardWhenItsPrimaryIsRead)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("shift+End")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
-    EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+    expectUsersClipboard();
 }
 
 TEST_F(RealPrograms, EditorWhoseControlCIsAPrefixKey)
@@ -334,7 +342,7 @@ TEST_F(RealPrograms, EditorWhoseControlCIsAPrefixKey)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+x"), QStringLiteral("h")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文!"));
-    EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore);
+    expectUsersClipboard();
 }
 
 struct Browser {
