@@ -19,7 +19,8 @@ class AuthStore;
 class BillingStore;
 
 // The tray's menu: every window, the panel, the screenshot translation, the account and quit.
-// Rebuilt whenever the account, the billing status or the accessibility trust changes.
+// Rebuilt only when what it shows (the accessibility trust, the account, the billing summary)
+// has changed, which the stores announce far more often than it does.
 class TrayMenu : public QObject {
     Q_OBJECT
 
@@ -56,13 +57,25 @@ signals:
     void quitRequested();
 
 private:
+    // What the rebuilt part of the menu depends on.
+    struct Shown {
+        bool trusted = false;
+        std::optional<QString> email;
+        std::optional<QString> billingSummary;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
     bool canCheckForUpdates() const;
+    Shown currentlyShown() const;
 
     AuthStore& m_auth;
     BillingStore& m_billing;
     AppUIState& m_uiState;
     Actions m_actions;
     std::unique_ptr<QMenu> m_menu;
+    // Made once: clearing the menu drops its action but would never delete a submenu.
+    QMenu* m_about = nullptr;
+    std::optional<Shown> m_shown;
 };
 
 } // namespace quenza
