@@ -196,6 +196,19 @@ void TranslationViewModel::cancelDebounce()
     m_tasks->debounce.reset();
 }
 
+void TranslationViewModel::abandonRequests()
+{
+    if (isTranslating()) {
+        clearResult();
+        setPhase(Phase::idle);
+        return;
+    }
+    const bool loadingVariants = m_phrasings->loadingVariants();
+    cancelRequests();
+    if (loadingVariants)
+        m_phrasings->clear();
+}
+
 void TranslationViewModel::clearResult()
 {
     cancelRequests();

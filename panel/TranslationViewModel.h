@@ -139,6 +139,11 @@ public:
     void prepareManualInput(bool hasInsertTarget, const std::optional<FocusDiag>& context);
     void prepareReply(QString background, Language replyTo);
 
+    // The panel that shows the requests went away: cancels the translation (with its retry), the
+    // back-translation and the phrasings. A translation still arriving is dropped and the phase
+    // goes back to idle; a finished one stays.
+    void abandonRequests();
+
     // Operations of the panel.
     void selectTarget(Language language);
     void sourceEdited();
