@@ -5,6 +5,7 @@
 #include "panel/PanelErrorState.h"
 #include "panel/PanelFooter.h"
 #include "panel/ResultArea.h"
+#include "panel/TranslationTextView.h"
 #include "panel/TranslationPanelView.h"
 #include "support/ChatCompletionEvents.h"
 #include "support/FakeWindowSystem.h"
@@ -138,11 +139,11 @@ TEST_F(PanelViewTest, ARequestShowsTheSpinnerThenTheGrowingText)
     EXPECT_FALSE(shown(v.footer()->copyButton(), &v));
     EXPECT_EQ(hint(), QString());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.translatedText() == u"你好，世界"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return v.resultArea()->translationView()->text() == u"你好，世界"; }, 5000));
     EXPECT_EQ(f.session.phase().kind(), Phase::streaming);
     EXPECT_FALSE(shown(v.headerSpinner(), &v));
     EXPECT_EQ(v.resultArea()->display(), ResultArea::Display::content);
-    EXPECT_TRUE(v.resultArea()->translationLabel()->text().contains(u"你好，世界"));
     EXPECT_TRUE(shown(v.footer()->copyButton(), &v));
     EXPECT_EQ(hint(), u"Ctrl+↩ 替换原文");
 }
