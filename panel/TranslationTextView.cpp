@@ -2,7 +2,6 @@
 
 #include "ui/PanelStyle.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -75,18 +74,23 @@ void TranslationTextView::splitLongLastBlock()
 {
     QTextDocument& doc = *document();
     for (QTextBlock block = doc.lastBlock(); block.length() > maxBlockLength; block = doc.lastBlock()) {
-        // Laid out now, at the width it is shown at.
-        doc.documentLayout()->blockBoundingRect(block);
-        const QTextLayout* layout = block.layout();
+        // The block's lines as the document wraps them, found on a layout of its own: asking the
+        // document's layout would make it lay out everything before the block first.
+        const QString text = block.text();
+        QTextLayout probe(text, doc.defaultFont());
+        probe.setTextOption(doc.defaultTextOption());
+        probe.beginLayout();
         int cut = -1;
-        for (int i = 0; layout && i < layout->lineCount() - 1; ++i) {
-            const QTextLine line = layout->lineAt(i);
+        for (QTextLine line = probe.createLine(); doc.textWidth() > 0 && line.isValid(); line = probe.createLine()) {
+            line.setLineWidth(doc.textWidth());
             const int end = line.textStart() + line.textLength();
             if (end >= maxBlockLength / 2) {
-                cut = end;
+                if (end < text.size())
+                    cut = end;
                 break;
             }
         }
+        probe.endLayout();
         // Without a wrap to cut at (no width yet, or one endless word), cut in the middle.
         if (cut <= 0)
             cut = maxBlockLength / 2;

@@ -338,6 +338,29 @@ INSTANTIATE_TEST_SUITE_P(
                                "已复制，粘到回复框"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PanelViewTest, ASelectionInTheTranslationStaysWhileMorePiecesArrive)
+{
+    server.enqueue(LocalHttpServer::Reply(200)
+                       .header("Content-Type", "text/event-stream")
+                       .piece(pieceEvent(QStringLiteral("第一句。")))
+                       .pause(std::chrono::milliseconds(200))
+                       .piece(pieceEvent(QStringLiteral("第二句。")))
+                       .piece(doneEvent()));
+    f.session.setSource(QStringLiteral("First. Second."), false, std::nullopt);
+    TranslationPanelView& v = makeView();
+    TranslationTextView* text = v.resultArea()->translationView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->text() == u"第一句。"; }, 5000));
+    QTextCursor selection = text->textCursor();
+    selection.setPosition(0);
+    selection.setPosition(3, QTextCursor::KeepAnchor);
+    text->setTextCursor(selection);
+
+    ASSERT_TRUE(waitForPhase(Phase::done));
+    QTest::qWait(0);
+    EXPECT_EQ(text->text(), u"第一句。第二句。");
+    EXPECT_EQ(text->textCursor().selectedText(), u"第一句");
+}
+
 TEST_F(PanelViewTest, AReusedTranslationShowsTheHistoryBadge)
 {
     f.reuseFromHistory(QStringLiteral("你好"));
