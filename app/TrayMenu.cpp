@@ -56,6 +56,11 @@ TrayMenu::TrayMenu(AuthStore& auth, BillingStore& billing, AppUIState& uiState, 
     rebuildSoon(&m_billing, &BillingStore::loadingChanged);
     rebuildSoon(&m_billing, &BillingStore::errorTextChanged);
     rebuildSoon(&m_uiState, &AppUIState::accessibilityTrustedChanged);
+    m_about = new QMenu(tr("关于"), m_menu.get());
+    addLabel(*m_about, aboutLine(QCoreApplication::applicationVersion()));
+    m_about->addSeparator();
+    addItem(*m_about, tr("版本历史…"), m_actions.showVersionHistoryWindow);
+    addItem(*m_about, tr("访问官网"), m_actions.openWebsite);
     rebuild();
 }
 
@@ -104,12 +109,26 @@ bool TrayMenu::canCheckForUpdates() const
     return !m_actions.canCheckForUpdates || m_actions.canCheckForUpdates();
 }
 
+TrayMenu::Shown TrayMenu::currentlyShown() const
+{
+    Shown shown;
+    shown.trusted = m_uiState.accessibilityTrusted();
+    shown.email = m_auth.email();
+    if (shown.email)
+        shown.billingSummary = billingSummary();
+    return shown;
+}
+
 void TrayMenu::rebuild()
 {
+    Shown shown = currentlyShown();
+    if (m_shown == shown)
+        return;
+    m_shown = std::move(shown);
     QMenu& menu = *m_menu;
     menu.clear();
 
-    if (!m_uiState.accessibilityTrusted()) {
+    if (!m_shown->trusted) {
         addLabel(menu, tr("⚠️ 未授予辅助功能权限，双击 Shift 不可用"));
         addItem(menu, tr("打开系统设置授权…"), m_actions.openAccessibilitySettings);
         menu.addSeparator();
@@ -123,20 +142,15 @@ void TrayMenu::rebuild()
     QAction* check = addItem(menu, tr("检查更新…"), m_actions.checkForUpdates);
     check->setEnabled(canCheckForUpdates());
     connect(&menu, &QMenu::aboutToShow, check, [this, check] { check->setEnabled(canCheckForUpdates()); });
-    QMenu* about = menu.addMenu(tr("关于"));
-    addLabel(*about, aboutLine(QCoreApplication::applicationVersion()));
-    about->addSeparator();
-    addItem(*about, tr("版本历史…"), m_actions.showVersionHistoryWindow);
-    addItem(*about, tr("访问官网"), m_actions.openWebsite);
+    menu.addMenu(m_about);
     menu.addSeparator();
 
-    const std::optional<QString>& email = m_auth.email();
-    if (!email) {
+    if (!m_shown->email) {
         addItem(menu, tr("登录…"), m_actions.showLoginWindow);
     } else {
-        addLabel(menu, *email);
-        if (const std::optional<QString> summary = billingSummary())
-            addLabel(menu, *summary);
+        addLabel(menu, *m_shown->email);
+        if (m_shown->billingSummary)
+            addLabel(menu, *m_shown->billingSummary);
         connect(menu.addAction(tr("登出")), &QAction::triggered, &m_auth, &AuthStore::signOut);
     }
     menu.addSeparator();

@@ -21,9 +21,10 @@ class AuthStore;
 class BillingStore;
 
 // The tray's menu: every window, the panel, the screenshot translation, the account and quit.
-// Rebuilt whenever the account, the billing status or the accessibility trust changes. The items
-// with a shortcut are made once and kept: their keys work while the menu is open, and in any
-// window the items are added to (application-wide shortcuts).
+// Rebuilt only when what it shows (the accessibility trust, the account, the billing summary)
+// has changed, which the stores announce far more often than it does. The items with a shortcut
+// are made once and kept: their keys work while the menu is open, and in any window the items are
+// added to (application-wide shortcuts).
 class TrayMenu : public QObject {
     Q_OBJECT
 
@@ -65,8 +66,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the rebuilt part of the menu depends on.
+    struct Shown {
+        bool trusted = false;
+        std::optional<QString> email;
+        std::optional<QString> billingSummary;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
     bool canCheckForUpdates() const;
     QAction* makeShortcutItem(const QString& title, const QString& keys, const std::function<void()>& action);
+    Shown currentlyShown() const;
 
     AuthStore& m_auth;
     BillingStore& m_billing;
@@ -79,6 +89,9 @@ private:
     QAction* m_historyItem;
     QAction* m_settingsItem;
     QAction* m_quitItem;
+    // Made once: clearing the menu drops its action but would never delete a submenu.
+    QMenu* m_about = nullptr;
+    std::optional<Shown> m_shown;
 };
 
 } // namespace quenza

@@ -126,6 +126,8 @@ void FloatingPanelController::hide()
     // meanwhile; where the user went to another program already, that one keeps it.
     m_environment.returnFocus();
     m_panel->hide();
+    // Nobody is left to read what they bring.
+    m_viewModel.abandonRequests();
 }
 
 QPointF FloatingPanelController::computeAnchor(const std::optional<QRectF>& rect) const

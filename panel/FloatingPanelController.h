@@ -46,7 +46,7 @@ public:
     // `near` is the selection's or focused field's screen rectangle (top-left origin), if known.
     void show(PanelMode mode, const std::optional<QRectF>& near);
     // Stops read-aloud at once and hides the panel, handing the keyboard back to the window that
-    // had it; requests, dictation and texts stay.
+    // had it; the session's requests are cancelled, dictation and texts stay.
     void hide();
 
     FloatingPanel* panel() const { return m_panel.get(); }

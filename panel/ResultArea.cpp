@@ -5,6 +5,7 @@
 #include "panel/PanelGeometry.h"
 #include "ui/PanelSpinner.h"
 #include "ui/PanelStyle.h"
+#include "panel/TranslationTextView.h"
 #include "panel/TranslationViewModel.h"
 #include "panel/VariantRow.h"
 #include "settings/SettingsStore.h"
@@ -35,16 +36,6 @@ QLabel* selectableLabel(QWidget* parent)
     return label;
 }
 
-// Rich text only for the line spacing; the translation itself is escaped and kept verbatim.
-QString translationMarkup(const QString& text)
-{
-    QString escaped = text.toHtmlEscaped();
-    escaped.replace(u'\n', QStringLiteral("<br>"));
-    return QStringLiteral("<div style=\"white-space: pre-wrap; line-height: %1px;\">%2</div>")
-        .arg(kTranslationPixelSize + kTranslationLineSpacing + 4)
-        .arg(escaped);
-}
-
 } // namespace
 
 ResultArea::ResultArea(TranslationViewModel& viewModel, qreal maxResultHeight, QWidget* parent)
@@ -54,7 +45,9 @@ ResultArea::ResultArea(TranslationViewModel& viewModel, qreal maxResultHeight, Q
       m_waiting(new QWidget(this)),
       m_empty(new PanelEmptyState(PanelSymbol::cursorIbeam, tr("输入文字，自动翻译。"), this)),
       m_scroll(new QScrollArea(this)), m_column(new QWidget), m_columnLayout(new QVBoxLayout(m_column)),
-      m_translation(selectableLabel(m_column)), m_reading(selectableLabel(m_column)),
+      m_translation(new TranslationTextView(kTranslationPixelSize,
+                                            kTranslationPixelSize + kTranslationLineSpacing + 4, m_column)),
+      m_reading(selectableLabel(m_column)),
       m_backTranslation(selectableLabel(m_column)), m_variantsLoading(new QWidget(m_column))
 {
     auto* layout = new QVBoxLayout(this);
@@ -72,8 +65,6 @@ ResultArea::ResultArea(TranslationViewModel& viewModel, qreal maxResultHeight, Q
 
     m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->setSpacing(6);
-    m_translation->setTextFormat(Qt::RichText);
-    m_translation->setFont(PanelStyle::systemFont(kTranslationPixelSize));
     for (QLabel* annotation : {m_reading, m_backTranslation}) {
         annotation->setTextFormat(Qt::PlainText);
         annotation->setFont(PanelStyle::systemFont(kAnnotationPixelSize));
@@ -155,9 +146,7 @@ void ResultArea::refresh()
 
 void ResultArea::refreshContent()
 {
-    const QString markup = translationMarkup(m_viewModel.translatedText());
-    if (m_translation->text() != markup)
-        m_translation->setText(markup);
+    refreshTranslation();
     const QString reading = m_viewModel.annotations().reading();
     m_reading->setText(reading);
     m_reading->setVisible(!reading.isEmpty());
@@ -167,6 +156,19 @@ void ResultArea::refreshContent()
     m_variantsLoading->setVisible(m_viewModel.phrasings().loadingVariants());
     rebuildVariantRows(m_viewModel.phrasings().variants());
     measureText();
+}
+
+void ResultArea::refreshTranslation()
+{
+    const QString& text = m_viewModel.translatedText();
+    const quint64 replacements = m_viewModel.translatedTextReplacements();
+    if (replacements == m_shownReplacements && text.size() >= m_shownLength) {
+        m_translation->appendText(QStringView(text).sliced(m_shownLength));
+    } else {
+        m_translation->setText(text);
+        m_shownReplacements = replacements;
+    }
+    m_shownLength = text.size();
 }
 
 void ResultArea::rebuildVariantRows(const QStringList& variants)

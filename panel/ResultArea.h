@@ -11,6 +11,7 @@ namespace quenza {
 
 class PanelEmptyState;
 class PanelErrorState;
+class TranslationTextView;
 class TranslationViewModel;
 
 // What the current request produced: its error with a retry button, a spinner while the first
@@ -28,7 +29,7 @@ public:
     Display display() const { return m_display; }
     qreal textHeight() const { return m_textHeight; }
     QScrollArea* scrollArea() const { return m_scroll; }
-    QLabel* translationLabel() const { return m_translation; }
+    TranslationTextView* translationView() const { return m_translation; }
     QLabel* readingLabel() const { return m_reading; }
     QLabel* backTranslationLabel() const { return m_backTranslation; }
     QWidget* variantsLoadingRow() const { return m_variantsLoading; }
@@ -44,6 +45,7 @@ protected:
 private:
     Display chooseDisplay() const;
     void refreshContent();
+    void refreshTranslation();
     void rebuildVariantRows(const QStringList& variants);
     void measureText();
 
@@ -58,7 +60,10 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_column;
     QVBoxLayout* m_columnLayout;
-    QLabel* m_translation;
+    TranslationTextView* m_translation;
+    // The session's replacement count when the shown translation was set, and how much of it shows.
+    quint64 m_shownReplacements = 0;
+    qsizetype m_shownLength = 0;
     QLabel* m_reading;
     QLabel* m_backTranslation;
     QWidget* m_variantsLoading;

@@ -96,17 +96,29 @@ void TranslationViewModel::setPinned(bool pinned)
 
 void TranslationViewModel::setTranslatedText(const QString& text)
 {
+    if (text != m_translatedText)
+        ++m_translatedTextReplacements;
     assignAndNotify(*this, m_translatedText, text, &TranslationViewModel::translatedTextChanged);
 }
 
 void TranslationViewModel::appendTranslatedText(const QString& piece)
 {
-    // In place: a long translation arrives in many small pieces.
+    // In place: a long translation arrives in many small pieces, often hundreds in one read of the
+    // network, so the change is announced once per turn of the event loop, not once per piece.
     if (piece.isEmpty())
         return;
     m_translatedText += piece;
-    emit translatedTextChanged();
-    emit changed();
+    if (m_pieceNoticePending)
+        return;
+    m_pieceNoticePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pieceNoticePending = false;
+            emit translatedTextChanged();
+            emit changed();
+        },
+        Qt::QueuedConnection);
 }
 
 void TranslationViewModel::setMode(PanelMode mode)
@@ -194,6 +206,19 @@ void TranslationViewModel::cancelRequests()
 void TranslationViewModel::cancelDebounce()
 {
     m_tasks->debounce.reset();
+}
+
+void TranslationViewModel::abandonRequests()
+{
+    if (isTranslating()) {
+        clearResult();
+        setPhase(Phase::idle);
+        return;
+    }
+    const bool loadingVariants = m_phrasings->loadingVariants();
+    cancelRequests();
+    if (loadingVariants)
+        m_phrasings->clear();
 }
 
 void TranslationViewModel::clearResult()

@@ -111,6 +111,9 @@ public:
     const QString& sourceText() const { return m_sourceText; }
     const QString& contextText() const { return m_contextText; }
     const QString& translatedText() const { return m_translatedText; }
+    // Grows whenever the translated text is replaced rather than extended at its end, so that a
+    // view can add just the new end otherwise.
+    quint64 translatedTextReplacements() const { return m_translatedTextReplacements; }
     bool isPinned() const { return m_isPinned; }
     PanelMode mode() const { return m_mode; }
     bool hasInsertTarget() const { return m_hasInsertTarget; }
@@ -138,6 +141,11 @@ public:
     void setSource(const QString& text, bool hasInsertTarget, const std::optional<FocusDiag>& context);
     void prepareManualInput(bool hasInsertTarget, const std::optional<FocusDiag>& context);
     void prepareReply(QString background, Language replyTo);
+
+    // The panel that shows the requests went away: cancels the translation (with its retry), the
+    // back-translation and the phrasings. A translation still arriving is dropped and the phase
+    // goes back to idle; a finished one stays.
+    void abandonRequests();
 
     // Operations of the panel.
     void selectTarget(Language language);
@@ -207,6 +215,8 @@ private:
     QString m_sourceText;
     QString m_contextText;
     QString m_translatedText;
+    quint64 m_translatedTextReplacements = 0;
+    bool m_pieceNoticePending = false;
     bool m_isPinned = false;
     PanelMode m_mode = PanelMode::selection;
     bool m_hasInsertTarget = false;

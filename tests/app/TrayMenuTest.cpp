@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -113,6 +114,43 @@ TEST_F(TrayMenuTest, SignedInShowsTheEmailThenTheSummaryOnceTheRefreshEnds)
     EXPECT_EQ(app.authStore().email(), std::nullopt);
     QTest::qWait(0);
     EXPECT_EQ(lines(menu->menu()), withAccount({QStringLiteral("登录…")}));
+}
+
+// A translation refreshes the billing; the store's loading and unchanged status must neither
+// rebuild the menu nor leave anything behind when a real change does.
+TEST_F(TrayMenuTest, RebuildsOnlyWhenWhatItShowsChangesAndLeavesNothingBehind)
+{
+    f.signIn(QStringLiteral("a@example.com"));
+    AppCoordinator& app = f.coordinator();
+    auto menu = makeMenu();
+    const auto refreshWith = [&](const char* body) {
+        f.server.enqueue(LocalHttpServer::Reply(200).body(body));
+        app.refreshBilling();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app.billingStore().loading(); }, 5000));
+        QTest::qWait(0);
+    };
+    const char* freePlan = R"({"plan":"free","status":"active","used":10,"quota":100,"periodEnd":null})";
+    refreshWith(freePlan);
+    const QPointer<QAction> signOut = find(menu->menu(), QStringLiteral("登出"));
+    ASSERT_FALSE(signOut.isNull());
+
+    refreshWith(freePlan);
+    menu->rebuild();
+    EXPECT_FALSE(signOut.isNull()) << "rebuilt although nothing it shows changed";
+
+    refreshWith(R"({"plan":"free","status":"active","used":11,"quota":100,"periodEnd":null})");
+    EXPECT_TRUE(signOut.isNull());
+    EXPECT_EQ(lines(menu->menu()), withAccount({QStringLiteral("(a@example.com)"),
+                                                QStringLiteral("(免费档 · 11/100 (11%))"), QStringLiteral("登出")}));
+    for (const bool trusted : {false, true, false}) {
+        app.uiState().setAccessibilityTrusted(trusted);
+        QTest::qWait(0);
+    }
+    EXPECT_EQ(menu->menu().findChildren<QMenu*>().size(), 1);
+    // The items shown but the shortcut items (the tray menu's own, kept across rebuilds), the
+    // submenu's four and the menu's own action.
+    EXPECT_EQ(menu->menu().findChildren<QAction*>().size(),
+              menu->menu().actions().size() - menu->shortcutItems().size() + 5);
 }
 
 // Each item runs its own action and no other.

@@ -4,6 +4,7 @@
 #include "panel/PanelFooter.h"
 #include "panel/TranslationPanelView.h"
 #include "support/FakeWindowSystem.h"
+#include "support/ChatCompletionEvents.h"
 #include "support/LocalHttpServer.h"
 #include "ui/HoverButton.h"
 #include "ui/PanelPopover.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -229,23 +231,89 @@ TEST_F(FloatingPanelControllerTest, AnotherActiveWindowHidesASelectionPanel)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !controller().panel()->isVisible(); }, 1000));
 }
 
-TEST_F(FloatingPanelControllerTest, EscapeAndCloseStopSpeechAndKeepTheRequestRunning)
+// A reply that never comes and notes when the client gives up on it.
+LocalHttpServer::Reply silentUntilDropped(bool& dropped)
 {
-    server.enqueue(LocalHttpServer::Reply::silent());
-    server.enqueue(LocalHttpServer::Reply::silent());
-    for (const bool useEscape : {true, false}) {
+    return LocalHttpServer::Reply::custom([&dropped](QTcpSocket& socket, const LocalHttpServer::Request&) {
+        QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [&dropped] { dropped = true; });
+    });
+}
+
+TEST_F(FloatingPanelControllerTest, EveryWayOfHidingStopsSpeechAndCancelsTheRequest)
+{
+    enum class Hiding { escape, closeButton, focusLoss };
+    for (const Hiding hiding : {Hiding::escape, Hiding::closeButton, Hiding::focusLoss}) {
+        const int label = int(hiding);
+        bool dropped = false;
+        server.enqueue(silentUntilDropped(dropped));
         f.session.setSource(QStringLiteral("hello"), false, std::nullopt);
         controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
-        ASSERT_EQ(f.session.phase().kind(), Phase::loading);
+        ASSERT_TRUE(server.waitForRequests(label + 1)) << label;
         const int stopsBefore = f.speech.engine().stopCount;
-        if (useEscape)
+        switch (hiding) {
+        case Hiding::escape:
             QTest::keyClick(controller().panel(), Qt::Key_Escape);
-        else
+            break;
+        case Hiding::closeButton:
             QTest::mouseClick(controller().view()->closeButton(), Qt::LeftButton);
-        EXPECT_FALSE(controller().panel()->isVisible());
-        EXPECT_GT(f.speech.engine().stopCount, stopsBefore);
-        EXPECT_EQ(f.session.phase().kind(), Phase::loading);
+            break;
+        case Hiding::focusLoss:
+            controller().windowDidResignKey();
+            break;
+        }
+        EXPECT_FALSE(controller().panel()->isVisible()) << label;
+        EXPECT_GT(f.speech.engine().stopCount, stopsBefore) << label;
+        EXPECT_EQ(f.session.phase().kind(), Phase::idle) << label;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dropped; }, 5000)) << label;
     }
+}
+
+TEST_F(FloatingPanelControllerTest, HidingDuringTheRetryDelaySendsNoRetry)
+{
+    constexpr auto retryDelay = 300ms;
+    const quint16 port = LocalHttpServer::refusingPort();
+    SessionFixture slow(retryDelay);
+    slow.useCustomService(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+    FloatingPanelController panelController(slow.session, slow.settings, windows.ports());
+    slow.session.setSource(QStringLiteral("hello"), false, std::nullopt);
+    panelController.show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    QTest::qWait(100); // refused by now, the retry waiting
+    ASSERT_EQ(slow.session.phase().kind(), Phase::loading);
+    panelController.hide();
+    // Where the retry would land.
+    LocalHttpServer later(port);
+    later.enqueue(LocalHttpServer::Reply::silent());
+    QTest::qWait(int((retryDelay * 2).count()));
+    EXPECT_EQ(later.connectionCount(), 0);
+    EXPECT_EQ(slow.session.phase().kind(), Phase::idle);
+}
+
+TEST_F(FloatingPanelControllerTest, HidingDropsAHalfArrivedTranslationButKeepsAFinishedOneAndStopsItsPhrasings)
+{
+    server.enqueue(LocalHttpServer::Reply(200)
+                       .header("Content-Type", "text/event-stream")
+                       .piece(pieceEvent(QStringLiteral("你好")))
+                       .stall());
+    f.session.setSource(QStringLiteral("hello"), false, std::nullopt);
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.phase().kind() == Phase::streaming; }, 5000));
+    controller().hide();
+    EXPECT_EQ(f.session.phase().kind(), Phase::idle);
+    EXPECT_TRUE(f.session.translatedText().isEmpty());
+
+    f.reuseFromHistory(QStringLiteral("こんにちは"));
+    f.session.setSource(QStringLiteral("hello"), false, std::nullopt);
+    f.session.selectTarget(Language::japanese);
+    controller().show(PanelMode::selection, QRectF(100, 100, 10, 10));
+    bool dropped = false;
+    server.enqueue(silentUntilDropped(dropped));
+    f.session.phrasings().loadVariants();
+    ASSERT_TRUE(server.waitForRequests(2));
+    controller().hide();
+    EXPECT_EQ(f.session.phase().kind(), Phase::done);
+    EXPECT_EQ(f.session.translatedText(), u"こんにちは");
+    EXPECT_FALSE(f.session.phrasings().loadingVariants());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dropped; }, 5000));
 }
 
 TEST_F(FloatingPanelControllerTest, HidingGivesTheKeyboardBackOnceWhateverHidesIt)

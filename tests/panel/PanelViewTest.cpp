@@ -5,6 +5,7 @@
 #include "panel/PanelErrorState.h"
 #include "panel/PanelFooter.h"
 #include "panel/ResultArea.h"
+#include "panel/TranslationTextView.h"
 #include "panel/TranslationPanelView.h"
 #include "support/ChatCompletionEvents.h"
 #include "support/FakeWindowSystem.h"
@@ -138,11 +139,11 @@ TEST_F(PanelViewTest, ARequestShowsTheSpinnerThenTheGrowingText)
     EXPECT_FALSE(shown(v.footer()->copyButton(), &v));
     EXPECT_EQ(hint(), QString());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.translatedText() == u"你好，世界"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return v.resultArea()->translationView()->text() == u"你好，世界"; }, 5000));
     EXPECT_EQ(f.session.phase().kind(), Phase::streaming);
     EXPECT_FALSE(shown(v.headerSpinner(), &v));
     EXPECT_EQ(v.resultArea()->display(), ResultArea::Display::content);
-    EXPECT_TRUE(v.resultArea()->translationLabel()->text().contains(u"你好，世界"));
     EXPECT_TRUE(shown(v.footer()->copyButton(), &v));
     EXPECT_EQ(hint(), u"Ctrl+↩ 替换原文");
 }
@@ -336,6 +337,29 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"replyCopies", PanelMode::reply, false, "Ctrl+↩ 复制，粘到回复框",
                                "已复制，粘到回复框"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelViewTest, ASelectionInTheTranslationStaysWhileMorePiecesArrive)
+{
+    server.enqueue(LocalHttpServer::Reply(200)
+                       .header("Content-Type", "text/event-stream")
+                       .piece(pieceEvent(QStringLiteral("第一句。")))
+                       .pause(std::chrono::milliseconds(200))
+                       .piece(pieceEvent(QStringLiteral("第二句。")))
+                       .piece(doneEvent()));
+    f.session.setSource(QStringLiteral("First. Second."), false, std::nullopt);
+    TranslationPanelView& v = makeView();
+    TranslationTextView* text = v.resultArea()->translationView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->text() == u"第一句。"; }, 5000));
+    QTextCursor selection = text->textCursor();
+    selection.setPosition(0);
+    selection.setPosition(3, QTextCursor::KeepAnchor);
+    text->setTextCursor(selection);
+
+    ASSERT_TRUE(waitForPhase(Phase::done));
+    QTest::qWait(0);
+    EXPECT_EQ(text->text(), u"第一句。第二句。");
+    EXPECT_EQ(text->textCursor().selectedText(), u"第一句");
+}
 
 TEST_F(PanelViewTest, AReusedTranslationShowsTheHistoryBadge)
 {

@@ -2,8 +2,8 @@
 
 namespace quenza::test {
 
-SessionFixture::SessionFixture()
-    : engine(network, TranslationEngine::Timing{.retryDelay = std::chrono::milliseconds(0)}),
+SessionFixture::SessionFixture(std::chrono::milliseconds retryDelay)
+    : engine(network, TranslationEngine::Timing{.retryDelay = retryDelay}),
       defaults(directory.filePath(QStringLiteral("preferences.json"))), settings(defaults),
       session(engine, settings, speech, speechInput, clipboard, clock)
 {

@@ -20,12 +20,12 @@
 
 namespace quenza::test {
 
-// A real translation session over a real engine (retrying at once), wired to a base URL the test
+// A real translation session over a real engine (retrying at once unless told otherwise), wired to a base URL the test
 // chooses, with speech fakes, a fake clipboard, a test clock for its delays and a preferences file
 // of its own.
 class SessionFixture {
 public:
-    SessionFixture();
+    explicit SessionFixture(std::chrono::milliseconds retryDelay = std::chrono::milliseconds(0));
     ~SessionFixture();
 
     // Sends requests to the chat-completions service at `baseURL`.

@@ -101,6 +101,8 @@ public:
 
     void enqueue(Reply reply);
     const QList<Request>& requests() const { return m_requests; }
+    // Lets a long run drop what it no longer looks at.
+    void forgetRequests() { m_requests.clear(); }
     // Spins the event loop until `count` requests are in or the time is up.
     bool waitForRequests(qsizetype count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     // Connections accepted so far (a retry opens a new one).

@@ -1,0 +1,134 @@
+// A reply of up to many megabytes in small events, from a server on a thread of its own, through the real
+// engine, session and floating panel: the longest time the GUI thread is busy at once (a 1 ms
+// heartbeat timer's longest gap), the process's peak memory growth and how much text the panel
+// showed. Run either as one paragraph or with a line break every 40 events; a run that is not done
+// after two minutes is stopped and reports what it reached.
+#include "ServerThread.h"
+#include "panel/FloatingPanelController.h"
+#include "panel/SessionFixture.h"
+#include "support/FakeWindowSystem.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+
+using namespace quenza;
+using quenza::bench::ServerThread;
+using quenza::test::LocalHttpServer;
+
+namespace {
+
+constexpr int kGiveUpSeconds = 120;
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// 64 KiB of short events, as a chatty model sends them; `lineEvery` > 0 ends every so many
+// events' text with a line break.
+QByteArray eventBlock(int lineEvery)
+{
+    QByteArray block;
+    for (int i = 0; block.size() < 64 * 1024; ++i) {
+        const QByteArray end = lineEvery > 0 && i % lineEvery == lineEvery - 1 ? "\\n" : " ";
+        block += R"(data: {"choices":[{"index":0,"delta":{"content":"词语 )" + QByteArray::number(i) + end +
+                 R"("},"finish_reason":null}]})" "\n\n";
+    }
+    return block;
+}
+
+// Streams `total` bytes of events, then a finish reason and [DONE], as fast as the client reads.
+LocalHttpServer::Reply endlessEvents(qint64 total, int lineEvery, std::atomic<qint64>& written)
+{
+    return LocalHttpServer::Reply::custom([total, lineEvery, &written](QTcpSocket& socket,
+                                                                       const LocalHttpServer::Request&) {
+        const QByteArray block = eventBlock(lineEvery);
+        const auto topUp = [&socket, total, &written, block] {
+            while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 4 * block.size() &&
+                   written < total)
+                written += socket.write(block);
+            if (written >= total && socket.state() == QAbstractSocket::ConnectedState) {
+                socket.write("data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n");
+                socket.disconnectFromHost();
+            }
+        };
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, topUp);
+        written += socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n");
+        topUp();
+    });
+}
+
+void BM_LargeStreamIntoThePanel(benchmark::State& state)
+{
+    const qint64 total = state.range(0) * 1000;
+    const int lineEvery = int(state.range(1));
+    ServerThread serverThread;
+    test::SessionFixture f;
+    test::FakeWindowSystem windows;
+    QUrl url;
+    serverThread.run([&] { url = serverThread.server().url(); });
+    f.useCustomService(url);
+    f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
+    FloatingPanelController controller(f.session, f.settings, windows.ports());
+
+    const long before = peakResidentKiB();
+    std::atomic<qint64> written = 0;
+    qint64 longestBusyUs = 0;
+    double elapsedSeconds = 0;
+    for (auto _ : state) {
+        written = 0;
+        serverThread.run([&] { serverThread.server().enqueue(endlessEvents(total, lineEvery, written)); });
+        QEventLoop loop;
+        QElapsedTimer sinceBeat;
+        QElapsedTimer sinceStart;
+        QTimer heartbeat;
+        heartbeat.setTimerType(Qt::PreciseTimer);
+        heartbeat.setInterval(1);
+        QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
+            longestBusyUs = std::max(longestBusyUs, sinceBeat.nsecsElapsed() / 1000 - 1000);
+            sinceBeat.restart();
+            const auto phase = f.session.phase().kind();
+            if (phase == TranslationViewModel::Phase::done || phase == TranslationViewModel::Phase::error ||
+                sinceStart.elapsed() > kGiveUpSeconds * 1000)
+                loop.quit();
+        });
+        sinceStart.start();
+        sinceBeat.start();
+        heartbeat.start();
+        f.session.setSource(QStringLiteral("x"), false, std::nullopt);
+        controller.show(PanelMode::selection, QRectF(100, 100, 200, 18));
+        loop.exec();
+        elapsedSeconds = double(sinceStart.elapsed()) / 1000.0;
+    }
+    state.counters["offered_MB"] = double(total) / 1e6;
+    state.counters["sent_MB"] = double(written) / 1e6;
+    state.counters["shown_Mchars"] = double(f.session.translatedText().size()) / 1e6;
+    state.counters["elapsed_s"] = elapsedSeconds;
+    state.counters["longest_busy_ms"] = double(longestBusyUs) / 1000.0;
+    state.counters["peak_growth_MiB"] = double(peakResidentKiB() - before) / 1024.0;
+    const auto phase = f.session.phase();
+    state.SetLabel(phase.kind() == TranslationViewModel::Phase::done    ? std::string("complete")
+                   : phase.kind() == TranslationViewModel::Phase::error ? phase.message().toStdString()
+                                                                        : std::string("stopped"));
+    controller.hide();
+}
+BENCHMARK(BM_LargeStreamIntoThePanel)
+    ->ArgNames({"kB", "lineEvery"})
+    ->Args({1000, 0})
+    ->Args({50000, 0})
+    ->Args({50000, 40})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
