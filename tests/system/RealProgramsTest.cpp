@@ -300,6 +300,9 @@ TEST_F(RealPrograms, WriterParagraphAfterAWindowActivation)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")}));
     QTest::qWait(300);
     expectCapture(writer, QStringLiteral("world"), true, QStringLiteral("direct"));
+    const Selection word = captureBy(Trigger::ControlAltQ);
+    ASSERT_TRUE(word.screenRect);
+    expectDrawnTextIn(*word.screenRect, 25);
 
     insert(QStringLiteral("译文"));
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("shift+End")}));
