@@ -204,6 +204,18 @@ void BM_CaptureWriterParagraph(benchmark::State& state)
         QStringLiteral("world"));
 }
 
+void BM_CaptureCalcCell(benchmark::State& state)
+{
+    measure(
+        state, "soffice",
+        [](DesktopProgram& p) {
+            return ProgramLaunchers::startCalc(p) && p.focus() && (QTest::qWait(1500), true) &&
+                   keys({QStringLiteral("type"), QStringLiteral("Hello quenza world")}) &&
+                   keys({QStringLiteral("key"), QStringLiteral("Return")});
+        },
+        {QStringLiteral("key"), QStringLiteral("ctrl+Home")}, QStringLiteral("Hello quenza world"));
+}
+
 void BM_CaptureAbiWordPrimary(benchmark::State& state)
 {
     measure(
@@ -238,6 +250,7 @@ BENCHMARK(BM_CaptureGtk4Editor)->UseManualTime()->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_CaptureChromiumField)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureFirefoxParagraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureWriterParagraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaptureCalcCell)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureAbiWordPrimary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureEmacsPrimary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

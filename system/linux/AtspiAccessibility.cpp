@@ -1,6 +1,7 @@
 #include "system/linux/AtspiAccessibility.h"
 
 #include "system/linux/AccessibilityBus.h"
+#include "system/linux/AtspiActiveDescendants.h"
 #include "system/linux/AtspiActiveWindows.h"
 #include "system/linux/AtspiElement.h"
 #include "system/linux/AtspiFocusHistory.h"
@@ -18,6 +19,15 @@ struct AtspiAccessibility::Private {
     HungApplications hungApplications;
     AtspiFocusHistory history{hungApplications, ownPid};
     AtspiActiveWindows activeWindows{hungApplications, ownPid};
+    AtspiActiveDescendants activeDescendants;
+
+    // A container focused as a whole (a sheet) stands for its focused cell.
+    std::shared_ptr<AccessibleElement> elementFor(AtspiAccessible* focus,
+                                                  const std::shared_ptr<Responsiveness>& responsiveness) const
+    {
+        const GObjectRef<AtspiAccessible> descendant = activeDescendants.focusedIn(focus, *responsiveness);
+        return std::make_shared<AtspiElement>(descendant ? descendant.get() : focus, responsiveness);
+    }
 };
 
 AtspiAccessibility::AtspiAccessibility() : d(std::make_unique<Private>())
@@ -27,6 +37,7 @@ AtspiAccessibility::AtspiAccessibility() : d(std::make_unique<Private>())
         return;
     atspi_set_timeout(AtspiCalls::timeoutMs, -1);
     d->history.listen();
+    d->activeDescendants.listen();
 }
 
 AtspiAccessibility::~AtspiAccessibility() = default;
@@ -35,8 +46,8 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::focusedElement()
 {
     if (!d->available)
         return nullptr;
-    if (std::shared_ptr<AccessibleElement> focused = d->history.newestStillFocused())
-        return focused;
+    if (const std::optional<AtspiFocusHistory::Focus> focus = d->history.newestStillFocused())
+        return d->elementFor(focus->accessible.get(), focus->responsiveness);
 
     std::shared_ptr<AccessibleElement> found;
     d->activeWindows.forEach([&](AtspiAccessible*, AtspiAccessible* window, Responsiveness& responsiveness) {
@@ -45,7 +56,7 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::focusedElement()
             return false;
         // Programs that send no focus event for it are not searched again while it keeps the focus.
         d->history.note(focus.get());
-        found = std::make_shared<AtspiElement>(focus.get(), std::make_shared<Responsiveness>(responsiveness));
+        found = d->elementFor(focus.get(), std::make_shared<Responsiveness>(responsiveness));
         return true;
     });
     return found;

@@ -1,5 +1,6 @@
 #include "system/linux/AtspiElement.h"
 
+#include "system/linux/AtspiFrameOffset.h"
 #include "system/linux/LaunchedDesktopFile.h"
 
 #include <QGuiApplication>
@@ -59,6 +60,7 @@ AccessibleElement::InputRole AtspiElement::inputRole() const
     case ATSPI_ROLE_TEXT:
     case ATSPI_ROLE_PARAGRAPH:
     case ATSPI_ROLE_DOCUMENT_TEXT:
+    case ATSPI_ROLE_TABLE_CELL:
         // These roles serve read-only texts as well; only the editable ones take input.
         return m_editable ? InputRole::TextArea : InputRole::None;
     default:
@@ -83,10 +85,13 @@ std::optional<TextRange> AtspiElement::selectedTextRange() const
         return std::nullopt;
     if (const std::optional<TextRange> range = selectionOf(m_selectionText.get()))
         return range;
-    const gint caret = caretOffset();
-    if (caret < 0)
-        return std::nullopt;
-    return TextRange{caret, 0};
+    if (const gint caret = caretOffset(); caret >= 0)
+        return TextRange{caret, 0};
+    // A cell that is not being edited has no caret: the cell, all its text, is what is selected.
+    if (m_role == ATSPI_ROLE_TABLE_CELL && m_selectionText.get() == m_text.get())
+        if (const std::optional<std::int64_t> characters = numberOfCharacters())
+            return TextRange{0, *characters};
+    return std::nullopt;
 }
 
 std::optional<std::int64_t> AtspiElement::numberOfCharacters() const
@@ -313,9 +318,10 @@ std::optional<QRectF> AtspiElement::extentsOf(const TextRange& range) const
     if (!rect)
         return std::nullopt;
     const double ratio = devicePixelRatio();
+    const QPointF offset = frameOffset();
     // A caret is the left edge of the character after it.
-    const QRectF result(rect->x / ratio, rect->y / ratio, range.length > 0 ? rect->width / ratio : 0,
-                        rect->height / ratio);
+    const QRectF result((rect->x + offset.x()) / ratio, (rect->y + offset.y()) / ratio,
+                        range.length > 0 ? rect->width / ratio : 0, rect->height / ratio);
     g_free(rect);
     return result;
 }
@@ -338,9 +344,18 @@ std::optional<QRectF> AtspiElement::readComponentExtents() const
     if (!rect)
         return std::nullopt;
     const double ratio = devicePixelRatio();
-    const QRectF result(rect->x / ratio, rect->y / ratio, rect->width / ratio, rect->height / ratio);
+    const QPointF offset = frameOffset();
+    const QRectF result((rect->x + offset.x()) / ratio, (rect->y + offset.y()) / ratio, rect->width / ratio,
+                        rect->height / ratio);
     g_free(rect);
     return result;
+}
+
+QPointF AtspiElement::frameOffset() const
+{
+    if (!m_frameOffset)
+        m_frameOffset = AtspiFrameOffset::of(m_accessible.get(), *m_responsiveness);
+    return *m_frameOffset;
 }
 
 } // namespace quenza

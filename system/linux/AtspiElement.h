@@ -60,6 +60,7 @@ private:
     std::optional<QRectF> extentsOf(const TextRange& range) const;
     std::optional<QRectF> componentExtents() const;
     std::optional<QRectF> readComponentExtents() const;
+    QPointF frameOffset() const;
 
     GObjectRef<AtspiAccessible> m_accessible;
     std::shared_ptr<Responsiveness> m_responsiveness;
@@ -71,6 +72,7 @@ private:
     GObjectRef<AtspiText> m_selectionText;
     mutable std::optional<std::optional<RunningApplication>> m_application;
     mutable std::optional<std::optional<QRectF>> m_extents;
+    mutable std::optional<QPointF> m_frameOffset;
 };
 
 } // namespace quenza

@@ -1,7 +1,5 @@
 #include "system/linux/AtspiFocusHistory.h"
 
-#include "system/linux/AtspiElement.h"
-#include "system/linux/Responsiveness.h"
 
 namespace quenza {
 
@@ -65,15 +63,15 @@ void AtspiFocusHistory::note(AtspiAccessible* source)
     }
 }
 
-std::shared_ptr<AccessibleElement> AtspiFocusHistory::newestStillFocused()
+std::optional<AtspiFocusHistory::Focus> AtspiFocusHistory::newestStillFocused()
 {
     for (const GObjectRef<AtspiAccessible>& candidate : m_recent) {
         auto responsiveness =
             std::make_shared<Responsiveness>(Responsiveness::of(candidate.get(), m_hungApplications));
         if (responsiveness->pid != m_ownPid && stillFocused(candidate.get(), *responsiveness))
-            return std::make_shared<AtspiElement>(candidate.get(), responsiveness);
+            return Focus{GObjectRef<AtspiAccessible>::retained(candidate.get()), responsiveness};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::optional<double> AtspiFocusHistory::secondsSinceChange() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "system/AccessibilityPort.h"
 #include "system/linux/GObjectRef.h"
+#include "system/linux/Responsiveness.h"
 
 #include <QElapsedTimer>
 
@@ -12,8 +12,6 @@
 #include <optional>
 
 namespace quenza {
-
-class HungApplications;
 
 // The elements that reported gaining the focus lately, newest first. Some programs follow a
 // focus event with one for a container that is not focused itself, so the capture takes the
@@ -29,7 +27,11 @@ public:
     // Starts following the bus's focus events.
     void listen();
     void note(AtspiAccessible* source);
-    std::shared_ptr<AccessibleElement> newestStillFocused();
+    struct Focus {
+        GObjectRef<AtspiAccessible> accessible;
+        std::shared_ptr<Responsiveness> responsiveness;
+    };
+    std::optional<Focus> newestStillFocused();
     std::optional<double> secondsSinceChange() const;
 
 private:

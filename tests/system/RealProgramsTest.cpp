@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLoggingCategory>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -138,6 +140,25 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !ports.clipboardKeeper->isKeeping(); }, 8000));
         EXPECT_EQ(clipboardOwner.clipboardDigest(), clipboardBefore) << log.texts().join(u'\n').toStdString();
+    }
+
+    // The rectangle lies on the text as it is drawn, not a line above or below it: a run of
+    // columns with dark pixels as wide as a few words.
+    static void expectDrawnTextIn(const QRectF& rect, int minimumColumns)
+    {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QRect area = rect.toAlignedRect().intersected(screen.rect());
+        int inked = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (qGray(screen.pixel(x, y)) < 100) {
+                    ++inked;
+                    break;
+                }
+            }
+        }
+        EXPECT_GE(inked, minimumColumns) << "rect " << rect.x() << "," << rect.y() << " " << rect.width()
+                                         << "x" << rect.height();
     }
 
     // Inserts as the panel's accept does, and waits until the clipboard is the user's again.
@@ -287,11 +308,51 @@ TEST_F(RealPrograms, WriterParagraphAfterAWindowActivation)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("ctrl+shift+Left")}));
     QTest::qWait(300);
     expectCapture(writer, QStringLiteral("world"), true, QStringLiteral("direct"));
+    const Selection word = captureBy(Trigger::ControlAltQ);
+    ASSERT_TRUE(word.screenRect);
+    expectDrawnTextIn(*word.screenRect, 25);
 
     insert(QStringLiteral("译文"));
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Home"), QStringLiteral("shift+End")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
+}
+
+TEST_F(RealPrograms, SpreadsheetCellOfASheetThatManagesItsCells)
+{
+    if (!installed("soffice"))
+        GTEST_SKIP() << "LibreOffice Calc is not installed (scripts/install-deps)";
+    DesktopProgram calc;
+    ASSERT_TRUE(ProgramLaunchers::startCalc(calc));
+    ASSERT_TRUE(calc.focus());
+    QTest::qWait(1500);
+    ASSERT_TRUE(keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                      QStringLiteral("Hello quenza world")}));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Return")}));
+    // The second cell's edit ends with a word selected: Calc keeps that word on PRIMARY after
+    // the user has moved on.
+    ASSERT_TRUE(keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                      QStringLiteral("second cell")}));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+shift+Left"), QStringLiteral("Return"),
+                      QStringLiteral("Up"), QStringLiteral("Up")}));
+    QTest::qWait(500);
+    // The cell without an edit under way is selected as a whole.
+    expectCapture(calc, QStringLiteral("Hello quenza world"), true, QStringLiteral("direct"));
+    const Selection cell = captureBy(Trigger::ControlAltQ);
+    ASSERT_TRUE(cell.screenRect);
+    expectDrawnTextIn(*cell.screenRect, 60);
+
+    // The active cell moved by the keyboard is the one read.
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Down")}));
+    QTest::qWait(300);
+    expectCapture(calc, QStringLiteral("second cell"), true, QStringLiteral("direct"));
+
+    insert(QStringLiteral("译文"));
+    QTest::qWait(300);
+    EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("译文"));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Up")}));
+    QTest::qWait(300);
+    EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza world"));
 }
 
 TEST_F(RealPrograms, WordProcessorThatTakesTheClipboardWhenItsPrimaryIsRead)
