@@ -4,6 +4,7 @@
 #include "panel/ResultArea.h"
 #include "panel/SessionFixture.h"
 #include "panel/TranslationPanelView.h"
+#include "panel/TranslationTextView.h"
 #include "support/ChatCompletionEvents.h"
 #include "support/FakeWindowSystem.h"
 #include "support/LocalHttpServer.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QLabel>
 #include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
@@ -24,13 +24,13 @@ namespace {
 class PaintWatch : public QObject {
 public:
     QString awaited;
-    QLabel* label = nullptr;
+    TranslationTextView* view = nullptr;
     bool painted = false;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && label->text().contains(awaited))
+        if (event->type() == QEvent::Paint && view->text().contains(awaited))
             painted = true;
         return false;
     }
@@ -61,12 +61,13 @@ void BM_FirstPieceToPainted(benchmark::State& state)
         controller.show(PanelMode::selection, QRectF(100, 100, 200, 18));
         PaintWatch watch;
         watch.awaited = piece;
-        watch.label = controller.view()->resultArea()->translationLabel();
-        watch.label->installEventFilter(&watch);
+        // The text is painted on the view's viewport.
+        watch.view = controller.view()->resultArea()->translationView();
+        watch.view->viewport()->installEventFilter(&watch);
         while (!(written && watch.painted))
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        watch.label->removeEventFilter(&watch);
+        watch.view->viewport()->removeEventFilter(&watch);
         controller.hide();
         QCoreApplication::processEvents();
     }

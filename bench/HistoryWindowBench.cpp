@@ -34,7 +34,8 @@ HistoryWindowController& window()
 // Waits for the search's answer, then lays out the visible rows and paints them.
 void showList(HistoryView& view)
 {
-    QTest::qWaitFor([&] { return !view.isSearchPending(); }, 10000);
+    if (!QTest::qWaitFor([&] { return !view.isSearchPending(); }, 10000))
+        qFatal("the search did not answer");
     view.list()->viewport()->repaint();
     QApplication::processEvents();
 }

@@ -4,6 +4,7 @@
 #include "panel/FloatingPanelController.h"
 #include "panel/SessionFixture.h"
 #include "panel/TranslationPanelView.h"
+#include "support/FakeWindowSystem.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,7 +26,8 @@ void showAndWaitForPaint(benchmark::State& state, PanelMode mode)
         f.session.setSource(QStringLiteral("今天下午三点开会，请准时参加。"), true, std::nullopt);
     else
         f.session.prepareManualInput(false, std::nullopt);
-    FloatingPanelController controller(f.session, f.settings);
+    test::FakeWindowSystem windows;
+    FloatingPanelController controller(f.session, f.settings, windows.ports());
     for (auto _ : state) {
         FirstPaint watcher;
         QElapsedTimer timer;

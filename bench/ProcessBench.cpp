@@ -75,16 +75,6 @@ bool windowExists(const QString& name)
     return QString::fromUtf8(info.readAllStandardOutput()).contains(u'"' + name, Qt::CaseInsensitive);
 }
 
-// Quenza's mapped windows (the tray icon, and the panel while it shows).
-int visibleWindows()
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--class"), QStringLiteral("quenza")});
-    search.waitForFinished(2000);
-    return int(search.readAllStandardOutput().trimmed().split('\n').size());
-}
-
 qint64 rssKiB(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
