@@ -1,0 +1,22 @@
+#include "core/MecabModule.h"
+
+#include "core/mecab/MecabEntry.h"
+
+namespace quenza {
+
+MecabModule::MecabModule(const QString& folder) : m_module(QStringLiteral("mecab"), folder) {}
+
+QString MecabModule::ipadicFolder()
+{
+    return QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
+}
+
+std::unique_ptr<JapaneseTokenizer> MecabModule::open(const QString& dictionaryFolder)
+{
+    const auto open = m_module.function<decltype(quenzaOpenMecabTokenizer)>(openMecabTokenizerSymbol);
+    if (!open)
+        return nullptr;
+    return std::unique_ptr<JapaneseTokenizer>(open(dictionaryFolder));
+}
+
+} // namespace quenza
