@@ -19,8 +19,6 @@ public:
     // build tree as in an installed program.
     static QString programFolder();
 
-    QString path() const { return m_library.fileName(); }
-
     // The exported function `symbol`; null, with a log line saying why, when the module or the
     // function is missing. Loads the module at the first call; safe from any thread.
     template <typename Function> Function* function(const char* symbol)
