@@ -5,9 +5,9 @@
 #include "system/linux/DesktopScreenCapture.h"
 #include "system/linux/LinuxDesktop.h"
 #include "system/linux/LinuxDictationPermissions.h"
+#include "system/linux/MicrophoneModuleInput.h"
 #include "system/linux/PocketSphinxModuleProvider.h"
 #include "system/linux/PortalMotionPreference.h"
-#include "system/linux/QtMicrophoneInput.h"
 #include "system/linux/QtSpeechEngine.h"
 #include "system/linux/TesseractModuleRecognizer.h"
 
@@ -44,7 +44,7 @@ std::unique_ptr<SpeechEngine> LinuxAppPlatform::makeSpeechEngine()
 std::unique_ptr<SpeechInputService> LinuxAppPlatform::makeSpeechInput()
 {
     return std::make_unique<SpeechInputService>(std::make_unique<LinuxDictationPermissions>(),
-                                                std::make_unique<QtMicrophoneInput>(),
+                                                std::make_unique<MicrophoneModuleInput>(),
                                                 std::make_shared<PocketSphinxModuleProvider>());
 }
 

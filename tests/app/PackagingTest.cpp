@@ -86,7 +86,7 @@ TEST(PackagingTest, PackageAndInstallPutAutostartTemplateAndModulesWhereTheProgr
         const QString program = c.prefix + QStringLiteral("/bin/quenza");
         EXPECT_TRUE(QFileInfo(c.root + program).isExecutable());
         // The program loads them from lib/quenza beside its bin folder.
-        for (const char* module : {"tesseract.so", "pocketsphinx.so", "mecab.so"}) {
+        for (const char* module : {"tesseract.so", "pocketsphinx.so", "microphone.so", "mecab.so"}) {
             EXPECT_TRUE(
                 QFileInfo::exists(c.root + c.prefix + QStringLiteral("/lib/quenza/") + QLatin1String(module)))
                 << module;

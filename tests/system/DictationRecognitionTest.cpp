@@ -2,8 +2,8 @@
 #include "support/FileAudioInput.h"
 #include "system/SpeechInputService.h"
 #include "system/linux/LinuxDictationPermissions.h"
+#include "system/linux/MicrophoneModuleInput.h"
 #include "system/linux/PocketSphinxModuleProvider.h"
-#include "system/linux/QtMicrophoneInput.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -115,6 +115,18 @@ TEST(PocketSphinxDictation, AMissingModelOrModuleIsUnavailable)
     EXPECT_EQ(withoutModule.recognizer(QLocale(QStringLiteral("en-US"))), nullptr);
 }
 
+TEST(PocketSphinxDictation, WithoutItsModuleTheMicrophoneDoesNotOpen)
+{
+    MicrophoneModuleInput microphone(QStringLiteral("/nonexistent/modules"));
+    microphone.installTap(1024, [](const AudioBuffer&) {});
+    const auto started = microphone.start();
+    ASSERT_FALSE(started.has_value());
+    EXPECT_EQ(started.error(), QStringLiteral("无法打开麦克风"));
+    EXPECT_FALSE(microphone.isRunning());
+    microphone.stop();
+    microphone.removeTap();
+}
+
 // The session's PulseAudio microphone reads the FIFO named in QUENZA_TEST_MIC_FIFO.
 TEST(PocketSphinxDictation, RecognizesSpeechFromTheMicrophone)
 {
@@ -122,7 +134,7 @@ TEST(PocketSphinxDictation, RecognizesSpeechFromTheMicrophone)
     if (fifo.isEmpty() || !QFile::exists(goForward))
         GTEST_SKIP() << "no test microphone";
     SpeechInputService service(std::make_unique<LinuxDictationPermissions>(),
-                               std::make_unique<QtMicrophoneInput>(),
+                               std::make_unique<MicrophoneModuleInput>(),
                                std::make_shared<PocketSphinxModuleProvider>());
     Transcript transcript;
     transcript.attach(service);
@@ -164,7 +176,7 @@ TEST(DictationChild, StartsWithoutAnyMicrophone)
     if (qEnvironmentVariableIsEmpty("QUENZA_TEST_DICTATION_CHILD"))
         GTEST_SKIP() << "runs only as a child process";
     SpeechInputService service(std::make_unique<LinuxDictationPermissions>(),
-                               std::make_unique<QtMicrophoneInput>(),
+                               std::make_unique<MicrophoneModuleInput>(),
                                std::make_shared<PocketSphinxModuleProvider>());
     Transcript transcript;
     transcript.attach(service);
