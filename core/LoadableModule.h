@@ -3,7 +3,10 @@
 #include <QLibrary>
 #include <QString>
 
+#include <memory>
 #include <mutex>
+#include <type_traits>
+#include <utility>
 
 namespace quenza {
 
@@ -24,6 +27,15 @@ public:
     template <typename Function> Function* function(const char* symbol)
     {
         return reinterpret_cast<Function*>(resolve(symbol));
+    }
+
+    // What the entry function `symbol`, of type `Entry`, makes from `args`, for the caller to own;
+    // null when the module or the function is missing.
+    template <typename Entry, typename... Args> auto make(const char* symbol, Args&&... args)
+    {
+        using Product = std::remove_pointer_t<std::invoke_result_t<Entry*, Args...>>;
+        Entry* entry = function<Entry>(symbol);
+        return std::unique_ptr<Product>(entry ? entry(std::forward<Args>(args)...) : nullptr);
     }
 
 private:

@@ -13,10 +13,7 @@ QString MecabModule::ipadicFolder()
 
 std::unique_ptr<JapaneseTokenizer> MecabModule::open(const QString& dictionaryFolder)
 {
-    const auto open = m_module.function<decltype(quenzaOpenMecabTokenizer)>(openMecabTokenizerSymbol);
-    if (!open)
-        return nullptr;
-    return std::unique_ptr<JapaneseTokenizer>(open(dictionaryFolder));
+    return m_module.make<decltype(quenzaOpenMecabTokenizer)>(openMecabTokenizerSymbol, dictionaryFolder);
 }
 
 } // namespace quenza

@@ -48,9 +48,7 @@ AudioInput* MicrophoneModuleInput::input()
 {
     if (!m_loaded) {
         m_loaded = true;
-        if (const auto make =
-                m_module.function<decltype(quenzaMakeMicrophoneInput)>(makeMicrophoneInputSymbol))
-            m_input.reset(make());
+        m_input = m_module.make<decltype(quenzaMakeMicrophoneInput)>(makeMicrophoneInputSymbol);
     }
     return m_input.get();
 }

@@ -15,9 +15,8 @@ std::shared_ptr<SpeechRecognizer> PocketSphinxModuleProvider::recognizer(const Q
 {
     if (!m_loaded) {
         m_loaded = true;
-        if (const auto make =
-                m_module.function<decltype(quenzaMakePocketSphinxProvider)>(makePocketSphinxProviderSymbol))
-            m_provider.reset(make(m_modelRoot));
+        m_provider = m_module.make<decltype(quenzaMakePocketSphinxProvider)>(makePocketSphinxProviderSymbol,
+                                                                             m_modelRoot);
     }
     return m_provider ? m_provider->recognizer(locale) : nullptr;
 }

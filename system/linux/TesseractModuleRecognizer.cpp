@@ -22,9 +22,7 @@ TextRecognizer* TesseractModuleRecognizer::recognizer()
     std::lock_guard lock(m_mutex);
     if (!m_loaded) {
         m_loaded = true;
-        if (const auto make =
-                m_module.function<decltype(quenzaMakeTesseractRecognizer)>(makeTesseractRecognizerSymbol))
-            m_recognizer.reset(make());
+        m_recognizer = m_module.make<decltype(quenzaMakeTesseractRecognizer)>(makeTesseractRecognizerSymbol);
     }
     return m_recognizer.get();
 }
