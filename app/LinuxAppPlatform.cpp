@@ -5,12 +5,12 @@
 #include "system/linux/DesktopScreenCapture.h"
 #include "system/linux/LinuxDesktop.h"
 #include "system/linux/LinuxDictationPermissions.h"
-#include "system/linux/PocketSphinxRecognizerProvider.h"
+#include "system/linux/MicrophoneModuleInput.h"
+#include "system/linux/PocketSphinxModuleProvider.h"
 #include "system/linux/PortalMotionPreference.h"
-#include "system/linux/QtMicrophoneInput.h"
 #include "system/linux/QtSpeechEngine.h"
 #include "system/linux/SpeechDispatcherEngine.h"
-#include "system/linux/TesseractTextRecognizer.h"
+#include "system/linux/TesseractModuleRecognizer.h"
 
 namespace quenza {
 
@@ -47,8 +47,8 @@ std::unique_ptr<SpeechEngine> LinuxAppPlatform::makeSpeechEngine()
 std::unique_ptr<SpeechInputService> LinuxAppPlatform::makeSpeechInput()
 {
     return std::make_unique<SpeechInputService>(std::make_unique<LinuxDictationPermissions>(),
-                                                std::make_unique<QtMicrophoneInput>(),
-                                                std::make_shared<PocketSphinxRecognizerProvider>());
+                                                std::make_unique<MicrophoneModuleInput>(),
+                                                std::make_shared<PocketSphinxModuleProvider>());
 }
 
 std::unique_ptr<ScreenCaptureTool> LinuxAppPlatform::makeScreenCapture()
@@ -58,7 +58,7 @@ std::unique_ptr<ScreenCaptureTool> LinuxAppPlatform::makeScreenCapture()
 
 std::shared_ptr<TextRecognizer> LinuxAppPlatform::makeTextRecognizer()
 {
-    return std::make_shared<TesseractTextRecognizer>();
+    return std::make_shared<TesseractModuleRecognizer>();
 }
 
 AccessibilityPermission& LinuxAppPlatform::accessibilityPermission()

@@ -2,9 +2,8 @@
 #include "support/FileAudioInput.h"
 #include "support/TextImage.h"
 #include "system/OCRService.h"
-#include "system/linux/PocketSphinxRecognizer.h"
-#include "system/linux/PocketSphinxRecognizerProvider.h"
-#include "system/linux/TesseractTextRecognizer.h"
+#include "system/linux/PocketSphinxModuleProvider.h"
+#include "system/linux/TesseractModuleRecognizer.h"
 
 #include <QPainter>
 
@@ -20,7 +19,7 @@ namespace {
 
 void BM_RecognizeTwoLines(benchmark::State& state)
 {
-    OCRService ocr(nullptr, std::make_shared<TesseractTextRecognizer>());
+    OCRService ocr(nullptr, std::make_shared<TesseractModuleRecognizer>());
     const QImage image =
         textImage({QStringLiteral("日本語のテキスト"), QStringLiteral("Hello World")}, {800, 200});
     // The engine loads once and is kept: the first recognition is not part of the figure.
@@ -37,7 +36,7 @@ BENCHMARK(BM_RecognizeTwoLines)->Unit(benchmark::kMillisecond)->Iterations(5);
 // 24 pixels too wide into a dark window border.
 void BM_RecognizeSnippet(benchmark::State& state)
 {
-    OCRService ocr(nullptr, std::make_shared<TesseractTextRecognizer>());
+    OCRService ocr(nullptr, std::make_shared<TesseractModuleRecognizer>());
     const QImage snippet =
         textImage({QStringLiteral("日本語のテキスト"), QStringLiteral("Hello World")}, {600, 200});
     QImage image = snippet;
@@ -86,7 +85,7 @@ void BM_DictationRealTimeFactor(benchmark::State& state)
 {
     const AudioBuffer samples =
         FileAudioInput::readSamples(QStringLiteral("/usr/share/pocketsphinx/test/data/goforward.raw"));
-    PocketSphinxRecognizerProvider provider;
+    PocketSphinxModuleProvider provider;
     auto recognizer = provider.recognizer(QLocale(QStringLiteral("en-US")));
     if (!recognizer || samples.empty()) {
         state.SkipWithError("model or test recording missing");

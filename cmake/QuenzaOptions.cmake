@@ -49,3 +49,18 @@ function(quenza_add_folder_library name)
   endif()
   target_link_libraries(${name} PUBLIC quenza_options ${ARG_LIBS})
 endfunction()
+
+# quenza_add_module(NAME FILE SOURCES ... LIBS ...): a library that one feature loads at its first
+# use (core/LoadableModule), so that the libraries it links are not mapped at start. It goes to
+# lib/quenza/FILE.so beside the bin folder, in the build tree as when installed, and exports only
+# its entry functions.
+function(quenza_add_module name)
+  cmake_parse_arguments(ARG "" "FILE" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE quenza_options ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${ARG_FILE}
+    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/quenza
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  install(TARGETS ${name} LIBRARY DESTINATION lib/quenza)
+endfunction()

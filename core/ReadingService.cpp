@@ -1,6 +1,6 @@
 #include "core/ReadingService.h"
 
-#include "core/MecabTokenizer.h"
+#include "core/MecabModule.h"
 
 #include <QStringList>
 #include <QtDebug>
@@ -16,11 +16,12 @@ namespace {
 
 const JapaneseTokenizer* processTokenizer()
 {
-    static const std::unique_ptr<MecabTokenizer> tokenizer = [] {
-        auto opened = MecabTokenizer::open(MecabTokenizer::ipadicFolder());
+    static const std::unique_ptr<JapaneseTokenizer> tokenizer = [] {
+        MecabModule module;
+        auto opened = module.open(MecabModule::ipadicFolder());
         if (!opened)
-            qWarning("Japanese reading unavailable: no MeCab dictionary at %s",
-                     qUtf8Printable(MecabTokenizer::ipadicFolder()));
+            qWarning("Japanese reading unavailable: no MeCab module or dictionary at %s",
+                     qUtf8Printable(MecabModule::ipadicFolder()));
         return opened;
     }();
     return tokenizer.get();

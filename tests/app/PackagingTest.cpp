@@ -47,7 +47,7 @@ QByteArray fileIn(const QString& root, const QString& path)
 }
 
 // This build folder was configured for another prefix (the default /usr/local) than the package's.
-TEST(PackagingTest, TheAutostartTemplateNamesTheProgramWhereItIsInstalled)
+TEST(PackagingTest, PackageAndInstallPutAutostartTemplateAndModulesWhereTheProgramIs)
 {
     QTemporaryDir work;
     const QString build = QStringLiteral(QUENZA_BUILD_DIR);
@@ -85,6 +85,12 @@ TEST(PackagingTest, TheAutostartTemplateNamesTheProgramWhereItIsInstalled)
         SCOPED_TRACE(c.name);
         const QString program = c.prefix + QStringLiteral("/bin/quenza");
         EXPECT_TRUE(QFileInfo(c.root + program).isExecutable());
+        // The program loads them from lib/quenza beside its bin folder.
+        for (const char* module : {"tesseract.so", "pocketsphinx.so", "microphone.so", "mecab.so"}) {
+            EXPECT_TRUE(
+                QFileInfo::exists(c.root + c.prefix + QStringLiteral("/lib/quenza/") + QLatin1String(module)))
+                << module;
+        }
         EXPECT_EQ(fileIn(c.root, c.prefix + QStringLiteral("/share/quenza/" QUENZA_APP_ID ".desktop"))
                       .toStdString(),
                   XdgAutostartEntry::desktopEntry(program).toStdString());

@@ -1,6 +1,7 @@
 #include "core/ReadingService.h"
 #include "core/JapaneseTokenizer.h"
-#include "core/MecabTokenizer.h"
+#include "core/LoadableModule.h"
+#include "core/MecabModule.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,7 +14,8 @@
 namespace {
 
 using quenza::JapaneseToken;
-using quenza::MecabTokenizer;
+using quenza::LoadableModule;
+using quenza::MecabModule;
 using namespace quenza::ReadingService;
 
 TEST(ReadingServiceTest, ReadsWordsWithMecab)
@@ -99,9 +101,11 @@ TEST(ReadingServiceTest, WithoutTokensTheTrimmedTextComesBack)
     EXPECT_EQ(transcribe(QStringLiteral(" 今日は "), true, nullptr), QStringLiteral("今日は"));
 }
 
-TEST(MecabTokenizerTest, MissingOrBrokenDictionaryOpensNothing)
+TEST(MecabTokenizerTest, MissingOrBrokenDictionaryOrModuleOpensNothing)
 {
-    EXPECT_EQ(MecabTokenizer::open(QStringLiteral("/nonexistent/ipadic")), nullptr);
+    MecabModule module;
+    EXPECT_EQ(module.open(QStringLiteral("/nonexistent/ipadic")), nullptr);
+    EXPECT_EQ(MecabModule(QStringLiteral("/nonexistent/modules")).open(MecabModule::ipadicFolder()), nullptr);
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -110,12 +114,12 @@ TEST(MecabTokenizerTest, MissingOrBrokenDictionaryOpensNothing)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not a dictionary");
     }
-    EXPECT_EQ(MecabTokenizer::open(folder.path()), nullptr);
+    EXPECT_EQ(module.open(folder.path()), nullptr);
 }
 
 TEST(MecabTokenizerTest, GivesReadingAndPronunciation)
 {
-    const auto tokenizer = MecabTokenizer::open(MecabTokenizer::ipadicFolder());
+    const auto tokenizer = MecabModule().open(MecabModule::ipadicFolder());
     ASSERT_NE(tokenizer, nullptr);
     const QList<JapaneseToken> expected{
         {QStringLiteral("今日"), QStringLiteral("キョウ"), QStringLiteral("キョー")},
@@ -124,6 +128,18 @@ TEST(MecabTokenizerTest, GivesReadingAndPronunciation)
         {QStringLiteral("Qt"), QString(), QString()},
     };
     EXPECT_EQ(tokenizer->tokenize(QStringLiteral("今日は。 Qt")), expected);
+}
+
+TEST(LoadableModuleTest, AMissingFunctionOrModuleGivesNoFunction)
+{
+    LoadableModule mecab(QStringLiteral("mecab"));
+    EXPECT_EQ(mecab.function<void()>("noSuchFunction"), nullptr);
+    // A wrong name does not spoil the module for the right one.
+    EXPECT_NE(mecab.function<void()>("quenzaOpenMecabTokenizer"), nullptr);
+
+    LoadableModule missing(QStringLiteral("mecab"), QStringLiteral("/nonexistent/modules"));
+    EXPECT_EQ(missing.function<void()>("quenzaOpenMecabTokenizer"), nullptr);
+    EXPECT_EQ(missing.function<void()>("quenzaOpenMecabTokenizer"), nullptr);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "support/FileAudioInput.h"
 #include "system/SpeechInputService.h"
 #include "system/linux/LinuxDictationPermissions.h"
-#include "system/linux/PocketSphinxRecognizerProvider.h"
-#include "system/linux/QtMicrophoneInput.h"
+#include "system/linux/MicrophoneModuleInput.h"
+#include "system/linux/PocketSphinxModuleProvider.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -74,7 +74,7 @@ TEST(PocketSphinxDictation, RecognizesTheTestRecordingThroughTheAudioPort)
     auto* file = new FileAudioInput(goForward);
     SpeechInputService service(std::make_unique<FakeDictationPermissions>(),
                                std::unique_ptr<AudioInput>(file),
-                               std::make_shared<PocketSphinxRecognizerProvider>());
+                               std::make_shared<PocketSphinxModuleProvider>());
     Transcript transcript;
     transcript.attach(service);
 
@@ -88,7 +88,7 @@ TEST(PocketSphinxDictation, RecognizesTheTestRecordingThroughTheAudioPort)
 
 TEST(PocketSphinxDictation, LocalesWithoutAModelAreUnavailable)
 {
-    PocketSphinxRecognizerProvider provider;
+    PocketSphinxModuleProvider provider;
     for (const char* locale : {"zh-CN", "ja-JP", "en-GB"}) {
         EXPECT_EQ(provider.recognizer(QLocale(QString::fromLatin1(locale))), nullptr) << locale;
     }
@@ -96,7 +96,7 @@ TEST(PocketSphinxDictation, LocalesWithoutAModelAreUnavailable)
 
     SpeechInputService service(std::make_unique<FakeDictationPermissions>(),
                                std::make_unique<FileAudioInput>(goForward),
-                               std::make_shared<PocketSphinxRecognizerProvider>());
+                               std::make_shared<PocketSphinxModuleProvider>());
     QStringList events;
     service.setOnError([&events](const QString& t) { events.append(t); });
     service.setLocaleProvider([] { return QLocale(QStringLiteral("ja-JP")); });
@@ -105,10 +105,26 @@ TEST(PocketSphinxDictation, LocalesWithoutAModelAreUnavailable)
     EXPECT_EQ(events, QStringList{QStringLiteral("当前语言的语音识别暂不可用")});
 }
 
-TEST(PocketSphinxDictation, AMissingModelIsUnavailable)
+TEST(PocketSphinxDictation, AMissingModelOrModuleIsUnavailable)
 {
-    PocketSphinxRecognizerProvider provider(QStringLiteral("/nonexistent/models"));
-    EXPECT_EQ(provider.recognizer(QLocale(QStringLiteral("en-US"))), nullptr);
+    PocketSphinxModuleProvider withoutModel(QStringLiteral("/nonexistent/models"));
+    EXPECT_EQ(withoutModel.recognizer(QLocale(QStringLiteral("en-US"))), nullptr);
+
+    PocketSphinxModuleProvider withoutModule(QStringLiteral("/usr/share/pocketsphinx/model"),
+                                             QStringLiteral("/nonexistent/modules"));
+    EXPECT_EQ(withoutModule.recognizer(QLocale(QStringLiteral("en-US"))), nullptr);
+}
+
+TEST(PocketSphinxDictation, WithoutItsModuleTheMicrophoneDoesNotOpen)
+{
+    MicrophoneModuleInput microphone(QStringLiteral("/nonexistent/modules"));
+    microphone.installTap(1024, [](const AudioBuffer&) {});
+    const auto started = microphone.start();
+    ASSERT_FALSE(started.has_value());
+    EXPECT_EQ(started.error(), QStringLiteral("无法打开麦克风"));
+    EXPECT_FALSE(microphone.isRunning());
+    microphone.stop();
+    microphone.removeTap();
 }
 
 // The session's PulseAudio microphone reads the FIFO named in QUENZA_TEST_MIC_FIFO.
@@ -118,8 +134,8 @@ TEST(PocketSphinxDictation, RecognizesSpeechFromTheMicrophone)
     if (fifo.isEmpty() || !QFile::exists(goForward))
         GTEST_SKIP() << "no test microphone";
     SpeechInputService service(std::make_unique<LinuxDictationPermissions>(),
-                               std::make_unique<QtMicrophoneInput>(),
-                               std::make_shared<PocketSphinxRecognizerProvider>());
+                               std::make_unique<MicrophoneModuleInput>(),
+                               std::make_shared<PocketSphinxModuleProvider>());
     Transcript transcript;
     transcript.attach(service);
     service.start();
@@ -160,8 +176,8 @@ TEST(DictationChild, StartsWithoutAnyMicrophone)
     if (qEnvironmentVariableIsEmpty("QUENZA_TEST_DICTATION_CHILD"))
         GTEST_SKIP() << "runs only as a child process";
     SpeechInputService service(std::make_unique<LinuxDictationPermissions>(),
-                               std::make_unique<QtMicrophoneInput>(),
-                               std::make_shared<PocketSphinxRecognizerProvider>());
+                               std::make_unique<MicrophoneModuleInput>(),
+                               std::make_shared<PocketSphinxModuleProvider>());
     Transcript transcript;
     transcript.attach(service);
     service.start();

@@ -1,7 +1,8 @@
 #include "support/QtPrinters.h"
 #include "support/TextImage.h"
 #include "system/OCRService.h"
-#include "system/linux/TesseractTextRecognizer.h"
+#include "system/linux/TesseractModuleRecognizer.h"
+#include "system/linux/tesseract/TesseractTextRecognizer.h"
 
 #include <QPainter>
 
@@ -64,12 +65,21 @@ TEST(TesseractTextRecognizer, BandsAlongTheEdgesAreCutAway)
                     .isNull());
 }
 
+TEST(TesseractModuleRecognizer, WithoutItsModuleRecognizesNothing)
+{
+    TesseractModuleRecognizer recognizer(QStringLiteral("/nonexistent/modules"));
+    const QImage hello = textImage({QStringLiteral("Hello")}, {200, 50});
+    EXPECT_EQ(recognizer.recognizeLines(hello, {QStringLiteral("en-US")}), QStringList());
+    // The missing module is not looked for again and again.
+    EXPECT_EQ(recognizer.recognizeLines(hello, {QStringLiteral("en-US")}), QStringList());
+}
+
 class TesseractEngine : public testing::Test {
 protected:
-    // One engine for the suite: loading it is the slow part.
+    // One engine for the suite, from the module as in the program: loading it is the slow part.
     static void SetUpTestSuite()
     {
-        s_service = std::make_unique<OCRService>(nullptr, std::make_shared<TesseractTextRecognizer>());
+        s_service = std::make_unique<OCRService>(nullptr, std::make_shared<TesseractModuleRecognizer>());
     }
     static void TearDownTestSuite() { s_service.reset(); }
     static OCRService& service() { return *s_service; }

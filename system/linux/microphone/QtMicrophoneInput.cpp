@@ -1,4 +1,5 @@
-#include "system/linux/QtMicrophoneInput.h"
+#include "system/linux/microphone/QtMicrophoneInput.h"
+#include "system/linux/microphone/MicrophoneEntry.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>
@@ -91,3 +92,8 @@ void QtMicrophoneInput::handOn(bool includingRemainder)
 }
 
 } // namespace quenza
+
+quenza::AudioInput* quenzaMakeMicrophoneInput()
+{
+    return new quenza::QtMicrophoneInput();
+}

@@ -1,4 +1,5 @@
-#include "core/MecabTokenizer.h"
+#include "core/mecab/MecabTokenizer.h"
+#include "core/mecab/MecabEntry.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -33,11 +34,6 @@ QString readingField(const QStringList& features, qsizetype index)
 }
 
 } // namespace
-
-QString MecabTokenizer::ipadicFolder()
-{
-    return QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
-}
 
 std::unique_ptr<MecabTokenizer> MecabTokenizer::open(const QString& dictionaryFolder)
 {
@@ -92,3 +88,8 @@ QList<JapaneseToken> MecabTokenizer::tokenize(const QString& text) const
 }
 
 } // namespace quenza
+
+quenza::JapaneseTokenizer* quenzaOpenMecabTokenizer(const QString& dictionaryFolder)
+{
+    return quenza::MecabTokenizer::open(dictionaryFolder).release();
+}

@@ -1,4 +1,5 @@
-#include "system/linux/TesseractTextRecognizer.h"
+#include "system/linux/tesseract/TesseractTextRecognizer.h"
+#include "system/linux/tesseract/TesseractEntry.h"
 
 #include <QFile>
 #include <QHash>
@@ -197,3 +198,8 @@ QStringList TesseractTextRecognizer::recognizeLines(const QImage& image, const Q
 }
 
 } // namespace quenza
+
+quenza::TextRecognizer* quenzaMakeTesseractRecognizer()
+{
+    return new quenza::TesseractTextRecognizer();
+}

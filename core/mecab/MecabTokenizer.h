@@ -14,10 +14,6 @@ namespace quenza {
 // MeCab with an IPADIC dictionary. Blanks between words are dropped, as MeCab does.
 class MecabTokenizer final : public JapaneseTokenizer {
 public:
-    // The UTF-8 IPADIC folder of the Debian package. It is always named explicitly, since
-    // installing another dictionary changes MeCab's default.
-    static QString ipadicFolder();
-
     // Nothing when the dictionary cannot be loaded.
     static std::unique_ptr<MecabTokenizer> open(const QString& dictionaryFolder);
 

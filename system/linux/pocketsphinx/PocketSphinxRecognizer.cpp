@@ -1,4 +1,4 @@
-#include "system/linux/PocketSphinxRecognizer.h"
+#include "system/linux/pocketsphinx/PocketSphinxRecognizer.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,5 @@
-#include "system/linux/PocketSphinxRecognizerProvider.h"
+#include "system/linux/pocketsphinx/PocketSphinxRecognizerProvider.h"
+#include "system/linux/pocketsphinx/PocketSphinxEntry.h"
 
 namespace quenza {
 
@@ -24,3 +25,8 @@ std::shared_ptr<SpeechRecognizer> PocketSphinxRecognizerProvider::recognizer(con
 }
 
 } // namespace quenza
+
+quenza::SpeechRecognizerProvider* quenzaMakePocketSphinxProvider(const QString& modelRoot)
+{
+    return new quenza::PocketSphinxRecognizerProvider(modelRoot);
+}

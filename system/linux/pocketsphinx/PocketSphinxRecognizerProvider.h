@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/SpeechRecognizerProvider.h"
-#include "system/linux/PocketSphinxRecognizer.h"
+#include "system/linux/pocketsphinx/PocketSphinxRecognizer.h"
 
 #include <QHash>
 
@@ -11,8 +11,7 @@ namespace quenza {
 class PocketSphinxRecognizerProvider : public SpeechRecognizerProvider {
 public:
     // `modelRoot` holds one folder per model ("en-us").
-    explicit PocketSphinxRecognizerProvider(
-        const QString& modelRoot = QStringLiteral("/usr/share/pocketsphinx/model"));
+    explicit PocketSphinxRecognizerProvider(const QString& modelRoot);
 
     std::shared_ptr<SpeechRecognizer> recognizer(const QLocale& locale) override;
 
