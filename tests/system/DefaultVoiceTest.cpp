@@ -16,7 +16,9 @@ namespace {
 
 TEST(DefaultVoice, ALanguageWithoutVoicesGetsTheEnginesDefaultNotTheLastOneUsed)
 {
-    for (const char* name : {"flite", "speechd"}) {
+    // The program speaks through Qt only with flite, where speech-dispatcher cannot be reached;
+    // speech-dispatcher itself is served by SpeechDispatcherEngine (SpeechDispatcherEngineTest).
+    for (const char* name : {"flite"}) {
         const QString engineName = QString::fromLatin1(name);
         if (!QTextToSpeech::availableEngines().contains(engineName))
             continue;

@@ -97,7 +97,8 @@ TEST_F(InstalledEngines, StoppingEndsTheSpeechAtOnce)
 
 TEST_F(InstalledEngines, SpeakingAgainReplacesTheRunningSpeechAndStaysSpeaking)
 {
-    for (const char* engine : {"flite", "speechd"}) {
+    // The program speaks through Qt only with flite (see DefaultVoiceTest).
+    for (const char* engine : {"flite"}) {
         if (!has(engine))
             continue;
         SpeechService speech(std::make_unique<QtSpeechEngine>(QStringList{QString::fromLatin1(engine)}));
