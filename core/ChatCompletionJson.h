@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/DecodingError.h"
 #include "core/TokenUsage.h"
 
 #include <QByteArrayView>
 #include <QJsonObject>
 #include <QString>
 
-#include <expected>
 #include <optional>
 
 namespace quenza {
@@ -36,9 +34,6 @@ bool hasFinishReason(const QJsonObject& chunk);
 
 // {"usage": {"prompt_tokens": n, "completion_tokens": m}}: both counts needed.
 std::optional<TokenUsage> usage(const QJsonObject& object);
-
-// The trimmed message content of the first choice of a whole (not streamed) reply.
-std::expected<QString, DecodingError> messageText(const QJsonObject& reply);
 
 } // namespace ChatCompletionJson
 

@@ -1,6 +1,7 @@
 #include "core/TranslationEngine.h"
 
 #include "core/ChatCompletionJson.h"
+#include "core/ChatCompletionReply.h"
 #include "core/PromptTemplate.h"
 #include "core/ServiceUrl.h"
 
@@ -43,7 +44,7 @@ std::expected<QString, DecodingError> chatCompletionText(const QByteArray& body)
         return std::unexpected(DecodingError{error.errorString()});
     if (!document.isObject())
         return std::unexpected(DecodingError{QStringLiteral("the reply is not a JSON object")});
-    return ChatCompletionJson::messageText(document.object());
+    return ChatCompletionReply::messageText(document.object());
 }
 
 bool isBlankOrTab(QChar c)

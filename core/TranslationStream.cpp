@@ -1,6 +1,7 @@
 #include "core/TranslationStream.h"
 
 #include "core/ChatCompletionJson.h"
+#include "core/ChatCompletionReply.h"
 #include "core/SafeInvoke.h"
 
 #include <QPointer>
@@ -169,7 +170,7 @@ void TranslationStream::finishWholeReply()
         return;
     }
     m_usage = ChatCompletionJson::usage(*reply);
-    const std::expected<QString, DecodingError> text = ChatCompletionJson::messageText(*reply);
+    const std::expected<QString, DecodingError> text = ChatCompletionReply::messageText(*reply);
     if (text && !text->isEmpty()) {
         m_yieldedWholeReply = true;
         if (m_callbacks.onPiece) {
