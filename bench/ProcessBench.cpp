@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -228,20 +229,36 @@ public:
         xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         sync();
     }
-    // Waits for a window to be mapped (or unmapped) on the root and returns it; none after
-    // `timeoutMs`.
-    xcb_window_t waitForMap(int timeoutMs, uint8_t notice = XCB_MAP_NOTIFY)
+    // Waits for a program's window to be mapped on the root (or its window manager's frame, not
+    // the manager's own windows) and returns it; none after `timeoutMs`.
+    xcb_window_t waitForWindowMap(int timeoutMs)
+    {
+        const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            const xcb_window_t window = arrived();
+            if (window != XCB_NONE && withProperty(window, protocols) != XCB_NONE)
+                return window;
+            if (window == XCB_NONE)
+                QThread::usleep(100);
+        }
+        return XCB_NONE;
+    }
+    // Waits for `window` to be unmapped or destroyed; false after `timeoutMs`.
+    bool waitForGone(xcb_window_t window, int timeoutMs)
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < timeoutMs) {
-            if (const xcb_window_t window = arrived(notice))
-                return window;
-            QThread::usleep(100);
+            const xcb_window_t unmapped = arrived({XCB_UNMAP_NOTIFY, XCB_DESTROY_NOTIFY});
+            if (unmapped == window)
+                return true;
+            if (unmapped == XCB_NONE)
+                QThread::usleep(100);
         }
-        return XCB_NONE;
+        return false;
     }
-    xcb_window_t waitForUnmap(int timeoutMs) { return waitForMap(timeoutMs, XCB_UNMAP_NOTIFY); }
     // Waits for a window to be mapped on the root, releasing Shift `holdMs` after the start as a
     // finger does; false after `timeoutMs`.
     bool waitForMap(int timeoutMs, int holdMs)
@@ -290,17 +307,17 @@ public:
 private:
     // A round trip: everything sent before has reached the server.
     void sync() { free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
-    // The window of the first map (or unmap: the same layout) notice among the events waiting,
-    // if one came.
-    xcb_window_t arrived(uint8_t notice = XCB_MAP_NOTIFY)
+    // The window of the first notice of `kind` (map, unmap or destroy: they share the layout)
+    // among the events waiting, if one came.
+    xcb_window_t arrived(std::initializer_list<uint8_t> kinds = {XCB_MAP_NOTIFY})
     {
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-            const xcb_window_t mapped = (event->response_type & 0x7f) == notice
+            const xcb_window_t window = std::ranges::find(kinds, event->response_type & 0x7f) != kinds.end()
                                             ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window
                                             : xcb_window_t{XCB_NONE};
             free(event);
-            if (mapped != XCB_NONE)
-                return mapped;
+            if (window != XCB_NONE)
+                return window;
         }
         return XCB_NONE;
     }
@@ -412,7 +429,7 @@ void BM_FirstSettingsWindow(benchmark::State& state, const char* locale)
         QElapsedTimer clock;
         clock.start();
         request.start(program.path, {QStringLiteral("--settings")});
-        const xcb_window_t window = x.waitForMap(10000);
+        const xcb_window_t window = x.waitForWindowMap(10000);
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         if (window != XCB_NONE)
@@ -422,7 +439,7 @@ void BM_FirstSettingsWindow(benchmark::State& state, const char* locale)
         open.push_back(double(rssKiB(process.processId())) / 1024.0);
         x.drain();
         x.close(window);
-        if (x.waitForUnmap(5000) != XCB_NONE) {
+        if (x.waitForGone(window, 5000)) {
             QThread::sleep(2);
             closed.push_back(double(rssKiB(process.processId())) / 1024.0);
         }
