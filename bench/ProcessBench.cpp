@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include <X11/keysym.h>
@@ -34,13 +37,20 @@ struct Program {
     QStringList arguments;
 };
 
-Program quenza() { return {QStringLiteral("quenza"), QStringLiteral(QUENZA_PROGRAM_PATH), {}}; }
+// QUENZA_BENCH_PROGRAM measures another build of the program (an older one, for a before and after).
+Program quenza()
+{
+    const QString other = qEnvironmentVariable("QUENZA_BENCH_PROGRAM");
+    return {QStringLiteral("quenza"), other.isEmpty() ? QStringLiteral(QUENZA_PROGRAM_PATH) : other, {}};
+}
 Program goldendict() { return {QStringLiteral("goldendict"), QStandardPaths::findExecutable(QStringLiteral("goldendict")), {}}; }
 
 // A throwaway home kept across the runs of one benchmark, so that later runs start warm.
 struct Home {
     QTemporaryDir dir;
-    Home()
+    // The locale the program runs in; the session's own when empty.
+    QString locale;
+    explicit Home(QString runLocale = {}) : locale(std::move(runLocale))
     {
         for (const char* folder : {"config/quenza", "data", "cache", "run"})
             QDir(dir.path()).mkpath(QString::fromLatin1(folder));
@@ -62,6 +72,11 @@ struct Home {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (!locale.isEmpty()) {
+            env.insert(QStringLiteral("LANG"), locale);
+            env.insert(QStringLiteral("LC_ALL"), locale);
+            env.remove(QStringLiteral("LANGUAGE"));
+        }
         return env;
     }
 };
@@ -214,6 +229,36 @@ public:
         xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         sync();
     }
+    // Waits for a program's window to be mapped on the root (or its window manager's frame, not
+    // the manager's own windows) and returns it; none after `timeoutMs`.
+    xcb_window_t waitForWindowMap(int timeoutMs)
+    {
+        const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            const xcb_window_t window = arrived();
+            if (window != XCB_NONE && withProperty(window, protocols) != XCB_NONE)
+                return window;
+            if (window == XCB_NONE)
+                QThread::usleep(100);
+        }
+        return XCB_NONE;
+    }
+    // Waits for `window` to be unmapped or destroyed; false after `timeoutMs`.
+    bool waitForGone(xcb_window_t window, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            const xcb_window_t unmapped = arrived({XCB_UNMAP_NOTIFY, XCB_DESTROY_NOTIFY});
+            if (unmapped == window)
+                return true;
+            if (unmapped == XCB_NONE)
+                QThread::usleep(100);
+        }
+        return false;
+    }
     // Waits for a window to be mapped on the root, releasing Shift `holdMs` after the start as a
     // finger does; false after `timeoutMs`.
     bool waitForMap(int timeoutMs, int holdMs)
@@ -229,15 +274,10 @@ public:
         };
         while (clock.elapsed() < timeoutMs) {
             releaseWhenDue();
-            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-                free(event);
-                if (mapped) {
-                    releaseWhenDue();
-                    holdMs = 0;
-                    releaseWhenDue();
-                    return true;
-                }
+            if (arrived() != XCB_NONE) {
+                holdMs = 0;
+                releaseWhenDue();
+                return true;
             }
             QThread::usleep(100);
         }
@@ -245,15 +285,85 @@ public:
         releaseWhenDue();
         return false;
     }
+    // Asks the window mapped as `mapped` (the window manager's frame or the window itself) to
+    // close, as its title bar's button does.
+    void close(xcb_window_t mapped)
+    {
+        const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+        const xcb_window_t window = withProperty(mapped, protocols);
+        if (window == XCB_NONE)
+            return;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = protocols;
+        message.data.data32[0] = atom("WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        sync();
+    }
 
 private:
     // A round trip: everything sent before has reached the server.
     void sync() { free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+    // The window of the first notice of `kind` (map, unmap or destroy: they share the layout)
+    // among the events waiting, if one came.
+    xcb_window_t arrived(std::initializer_list<uint8_t> kinds = {XCB_MAP_NOTIFY})
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            const xcb_window_t window = std::ranges::find(kinds, event->response_type & 0x7f) != kinds.end()
+                                            ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window
+                                            : xcb_window_t{XCB_NONE};
+            free(event);
+            if (window != XCB_NONE)
+                return window;
+        }
+        return XCB_NONE;
+    }
+    // `window` or the first window under it that carries `property`.
+    xcb_window_t withProperty(xcb_window_t window, xcb_atom_t property)
+    {
+        xcb_get_property_reply_t* own = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, property, XCB_ATOM_ANY, 0, 0), nullptr);
+        const bool has = own && own->type != XCB_ATOM_NONE;
+        free(own);
+        if (has)
+            return window;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+        xcb_window_t found = XCB_NONE;
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree) && found == XCB_NONE; ++i)
+                found = withProperty(children[i], property);
+        }
+        free(tree);
+        return found;
+    }
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        free(reply);
+        return result;
+    }
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root = 0;
     xcb_keycode_t m_shift = 0;
 };
+
+// Min, median and max of the runs that reached their window, and how many did.
+void reportSpread(benchmark::State& state, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    state.counters["min_ms"] = times.empty() ? -1.0 : times.front();
+    state.counters["median_ms"] = times.empty() ? -1.0 : times[times.size() / 2];
+    state.counters["max_ms"] = times.empty() ? -1.0 : times.back();
+    state.counters["mapped"] = double(times.size());
+}
 
 // From the second Shift press over a selection the text program offers through accessibility
 // (the direct-read road) to the panel's window mapped, the second Shift held `holdMs`.
@@ -287,12 +397,63 @@ void BM_DoubleShiftToPanel(benchmark::State& state, int holdMs)
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         QThread::msleep(400);
     }
-    std::sort(times.begin(), times.end());
-    state.counters["min_ms"] = times.empty() ? -1.0 : times.front();
-    state.counters["median_ms"] = times.empty() ? -1.0 : times[times.size() / 2];
-    state.counters["max_ms"] = times.empty() ? -1.0 : times.back();
-    state.counters["mapped"] = double(times.size());
+    reportSpread(state, times);
     stop(process);
+}
+
+// From `quenza --settings` sent to a running program (started afresh for each run, so each
+// window is its program's first) to the settings window mapped, in `locale`. The memory is
+// read before the window opens, once it has had time to list the voices, and after it closed.
+void BM_FirstSettingsWindow(benchmark::State& state, const char* locale)
+{
+    Home home{QString::fromLatin1(locale)};
+    const Program program = quenza();
+    { // one cold start first, not counted
+        QProcess process;
+        startToWindow(process, program, home);
+        stop(process);
+    }
+    XClient x;
+    std::vector<double> times;
+    std::vector<double> before, open, closed;
+    for (auto _ : state) {
+        QProcess process;
+        startToWindow(process, program, home);
+        QThread::sleep(2); // settled, as a program the user has had running for a while
+        before.push_back(double(rssKiB(process.processId())) / 1024.0);
+        x.drain();
+        QProcess request;
+        request.setProcessEnvironment(home.environment());
+        request.setStandardOutputFile(QProcess::nullDevice());
+        request.setStandardErrorFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
+        request.start(program.path, {QStringLiteral("--settings")});
+        const xcb_window_t window = x.waitForWindowMap(10000);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        if (window != XCB_NONE)
+            times.push_back(seconds * 1000.0);
+        request.waitForFinished(5000);
+        QThread::sleep(3); // the voice list read and shown
+        open.push_back(double(rssKiB(process.processId())) / 1024.0);
+        x.drain();
+        x.close(window);
+        if (x.waitForGone(window, 5000)) {
+            QThread::sleep(2);
+            closed.push_back(double(rssKiB(process.processId())) / 1024.0);
+        }
+        stop(process);
+    }
+    reportSpread(state, times);
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? -1.0 : values[values.size() / 2];
+    };
+    state.counters["rss_before_MiB"] = median(before);
+    state.counters["rss_open_MiB"] = median(open);
+    state.counters["rss_closed_MiB"] = median(closed);
+    state.counters["closed"] = double(closed.size());
 }
 
 BENCHMARK_CAPTURE(BM_StartToTrayReady, quenza, quenza())->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -301,5 +462,8 @@ BENCHMARK_CAPTURE(BM_IdleMemoryAndWakeUps, quenza, quenza())->Iterations(1)->Uni
 BENCHMARK_CAPTURE(BM_IdleMemoryAndWakeUps, goldendict, goldendict())->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_DoubleShiftToPanel, releasedAtOnce, 0)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DoubleShiftToPanel, held80ms, 80)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstSettingsWindow, zh_CN, "zh_CN.UTF-8")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstSettingsWindow, en_US, "en_US.UTF-8")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstSettingsWindow, ja_JP, "ja_JP.UTF-8")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "support/Screenshots.h"
 #include "support/TestTheme.h"
 #include "settings/views/AccountSettingsTab.h"
+#include "settings/views/GeneralSettingsTab.h"
 #include "settings/views/GlossarySettingsSection.h"
 #include "settings/views/GlossaryTermsModel.h"
 #include "settings/views/GlossaryTermsView.h"
 #include "settings/views/LoginView.h"
 #include "settings/views/LoginWindow.h"
 #include "settings/views/LoginWindowController.h"
+#include "settings/views/SettingsPicker.h"
 #include "settings/views/SettingsWindowController.h"
 #include "settings/views/SignInForm.h"
 #include "settings/views/SubscriptionSettingsSection.h"
@@ -178,6 +180,32 @@ TEST_P(SettingsScreenshotTest, GeneralAndTranslationTabs)
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
     QTest::qWait(50);
     save(settings.window()->grab(), QStringLiteral("translation-custom-template"));
+}
+
+// The Japanese voice picker while the list is on its way, then filled and opened over the
+// window with several voices and a chosen one.
+TEST_P(SettingsScreenshotTest, VoicePickerLoadingAndFilled)
+{
+    f.settings.setSpeechVoiceID(QStringLiteral("speechd:Kyoko"));
+    f.speech.engine().holdVoices = true;
+    f.speech.engine().voices = {Voice{QStringLiteral("speechd:Kyoko"), QStringLiteral("Kyoko"), QStringLiteral("ja-JP")},
+                                Voice{QStringLiteral("speechd:Otoya"), QStringLiteral("Otoya"), QStringLiteral("ja-JP")},
+                                Voice{QStringLiteral("espeak-ng:Japanese"), QStringLiteral("Japanese"), QStringLiteral("ja-JP")}};
+    SettingsWindowController settings(f.stores(), f.desktop());
+    settings.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.window()));
+    SettingsPicker* picker = settings.view()->generalTab()->voicePicker();
+    ASSERT_FALSE(picker->isEnabled());
+    saveTab(settings, 0, QStringLiteral("voices-loading"), true);
+
+    f.speech.engine().releaseVoices();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isEnabled(); }, 5000));
+    saveTab(settings, 0, QStringLiteral("voices-filled"), true);
+    settings.window()->activateWindow();
+    picker->showPopup();
+    QTest::qWait(150);
+    save(grabScreenAround(settings.window()->frameGeometry()), QStringLiteral("voices-filled-open"));
+    picker->hidePopup();
 }
 
 // A glossary longer than the table shows, scrolled inside it, with a term being edited and the
