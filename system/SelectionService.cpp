@@ -251,6 +251,13 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+// An editable element whose text is known to be empty (a spreadsheet's empty cell) has nothing
+// to copy: the copy key would only leave the program's copy marquee behind.
+bool isEmptyEditable(const Element& element)
+{
+    return isEditable(element) && element->numberOfCharacters() == std::optional<std::int64_t>(0);
+}
+
 // Highlighted text in a program without accessibility text (a terminal, most often) is on the
 // primary selection: reading it sends no key. Where the program has accessibility text it is
 // not taken, since fetching it there can clear the selection. Some programs take the clipboard
@@ -320,8 +327,9 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
     const WindowFocus::Terminal terminal = element && element->isTerminal()
                                                ? WindowFocus::Terminal::CopiesWithControlShiftC
                                                : ports.focus.rememberedWindowTerminal();
-    // A terminal that copies only by selecting has no copy key that would not interrupt it.
-    const bool copies = terminal != WindowFocus::Terminal::CopiesBySelecting;
+    // A terminal that copies only by selecting has no copy key that would not interrupt it, and
+    // an empty editable element has nothing to copy.
+    const bool copies = terminal != WindowFocus::Terminal::CopiesBySelecting && !isEmptyEditable(element);
     if (copies && !grabbed)
         waitForFocusToSettle(ports); // a copy key must reach the field that ends up focused
     const std::optional<QString> clip = copies ? captureViaClipboard(ports, terminal) : std::nullopt;

@@ -330,6 +330,51 @@ TEST_F(CaptureRoads, OtherProgramsStillGetControlC)
     EXPECT_FALSE(sent("terminal copy"));
 }
 
+struct EmptyElementCase {
+    const char* name;
+    AccessibleElement::InputRole role;
+    std::optional<std::int64_t> characters; // none: no text interface
+    bool copyKey;
+};
+
+class EmptyElement : public CaptureRoads, public testing::WithParamInterface<EmptyElementCase> {};
+
+TEST_P(EmptyElement, IsAnAnswerOnlyWhereTheTreeKnowsItIsAnEditableEmptyText)
+{
+    const EmptyElementCase& c = GetParam();
+    auto cell = std::make_shared<FakeAccessibleElement>();
+    cell->roleName = QStringLiteral("table cell");
+    cell->role_ = c.role;
+    cell->characters = c.characters;
+    if (c.characters) {
+        cell->range = TextRange{0, 0};
+        cell->selected = QString();
+    }
+    cell->origin = QPointF(420, 330);
+    cell->extent = QSizeF(80, 18);
+    accessibility.focused = [cell] { return cell; };
+    copyOnCopyKeys(QStringLiteral("copied"));
+    clipboard.contents = imageAndText;
+
+    const Selection selection = capture();
+    EXPECT_EQ(sent("copy"), c.copyKey);
+    EXPECT_EQ(selection.text, c.copyKey ? QStringLiteral("copied") : QString());
+    EXPECT_EQ(clipboard.contents, imageAndText);
+    if (c.copyKey)
+        return;
+    EXPECT_EQ(selection.focusedEditable, std::optional<bool>(true));
+    EXPECT_EQ(selection.screenRect, QRectF(420, 330, 80, 18));
+    EXPECT_EQ(clipboard.changes, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptyElement,
+    testing::Values(EmptyElementCase{"editableEmptyText", AccessibleElement::InputRole::TextArea, 0, false},
+                    EmptyElementCase{"editableWithoutText", AccessibleElement::InputRole::TextArea,
+                                     std::nullopt, true},
+                    EmptyElementCase{"readOnlyEmptyText", AccessibleElement::InputRole::None, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class TerminalInsertion : public CaptureRoads {
 protected:
     void insert(const QString& text) { TextInsertionService::insertViaPaste(text, ports); }

@@ -353,6 +353,11 @@ TEST_F(RealPrograms, SpreadsheetCellOfASheetThatManagesItsCells)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Up")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza world"));
+
+    // An empty cell is an answer: no copy key, so no copy marquee is left for the next Return.
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Right")}));
+    QTest::qWait(300);
+    expectCapture(calc, QString(), true, QStringLiteral("none"));
 }
 
 TEST_F(RealPrograms, WordProcessorThatTakesTheClipboardWhenItsPrimaryIsRead)
