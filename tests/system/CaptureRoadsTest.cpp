@@ -452,8 +452,9 @@ TEST_F(LateClipboardTaker, GetsTheUsersClipboardBackAcrossCapturesAndAnInsertion
     pump.advance(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
     EXPECT_EQ(clipboard.contents, imageAndText);
-    EXPECT_EQ(keyboard.journal, (std::vector<QString>{QStringLiteral("remember"), QStringLiteral("remember"),
-                                                      QStringLiteral("refocus"), QStringLiteral("terminal paste")}));
+    EXPECT_EQ(keyboard.journal,
+              (std::vector<QString>{QStringLiteral("remember"), QStringLiteral("remember"),
+                                    QStringLiteral("refocus"), QStringLiteral("terminal paste")}));
 }
 
 TEST_F(LateClipboardTaker, TakesTheProgramsClipboardOnlyWhileItMayStillBeTaken)

@@ -1,6 +1,6 @@
 // Capture and insertion in the programs people use, each started for real under the desktop
-// test session: GTK 3 (zenity), GTK 4 (gnome-text-editor), a terminal (xterm), Chromium,
-// Firefox, LibreOffice Writer and Calc, AbiWord and GNU Emacs.
+// test session: GTK 3 (zenity), GTK 4 (gnome-text-editor and its search field), a terminal
+// (xterm), Chromium, Firefox, LibreOffice Writer and Calc, AbiWord and GNU Emacs.
 #include "system/CarbonHotKey.h"
 #include "system/ClipboardKeeper.h"
 #include "system/HotKeyGrabber.h"
@@ -157,8 +157,8 @@ protected:
                 }
             }
         }
-        EXPECT_GE(inked, minimumColumns) << "rect " << rect.x() << "," << rect.y() << " " << rect.width()
-                                         << "x" << rect.height();
+        EXPECT_GE(inked, minimumColumns)
+            << "rect " << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
     }
 
     // Inserts as the panel's accept does, and waits until the clipboard is the user's again.
@@ -287,6 +287,26 @@ TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCorner)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
+}
+
+TEST_F(RealPrograms, Gtk4SearchEntryWithoutText)
+{
+    if (!installed("gnome-text-editor"))
+        GTEST_SKIP() << "gnome-text-editor is not installed (scripts/install-deps)";
+    DesktopProgram editor;
+    const QString file = editor.profile() + QStringLiteral("/notes.txt");
+    ASSERT_TRUE(writeFile(file, "Hello quenza world"));
+    ASSERT_TRUE(ProgramLaunchers::startGtk4Editor(editor, file));
+    ASSERT_TRUE(editor.focus());
+    QTest::qWait(800);
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+f")}));
+    QTest::qWait(500);
+    ASSERT_TRUE(keys(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("quenza")}));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    QTest::qWait(300);
+    // The search field offers no text to accessibility: only the copy key reads it.
+    expectCapture(editor, QStringLiteral("quenza"), true, QStringLiteral("copy"), true, 400);
 }
 
 TEST_F(RealPrograms, WriterParagraphAfterAWindowActivation)
