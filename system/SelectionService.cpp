@@ -26,7 +26,9 @@ constexpr double keyReleasePollSeconds = 0.01;
 constexpr double focusQuietSeconds = 0.03;
 constexpr double focusSettleSeconds = 0.2;
 constexpr double focusSettlePollSeconds = 0.01;
-constexpr double refocusWaitSeconds = 0.5;
+// Where nothing reports the focus each read walks the program's tree: a longer bound would add
+// walks to the copy road.
+constexpr double refocusWaitSeconds = 0.25;
 constexpr double refocusPollSeconds = 0.02;
 // A rectangle this far outside the focused window is taken as relative to that window.
 constexpr double windowSlack = 4;
@@ -74,12 +76,17 @@ bool waitForKeysUp(const DesktopPorts& ports)
 }
 
 // After the grab some programs report their focus again only a while later (a browser under
-// load takes well over the first wait); until then no element has the focus.
-void waitForFocusedElement(const DesktopPorts& ports)
+// load takes well over the first wait); until then no element has the focus. Returns the last
+// read, none when the time was over first.
+Element waitForFocusedElement(const DesktopPorts& ports)
 {
     const double deadline = ports.pump.now() + refocusWaitSeconds;
-    while (!ports.accessibility.focusedElement() && ports.pump.now() < deadline)
+    Element element = ports.accessibility.focusedElement();
+    while (!element && ports.pump.now() < deadline) {
         ports.pump.runOnce(refocusPollSeconds);
+        element = ports.accessibility.focusedElement();
+    }
+    return element;
 }
 
 void waitForFocusToSettle(const DesktopPorts& ports)
@@ -127,12 +134,11 @@ bool enableManualAccessibilityForFrontApp(AccessibilityPort& accessibility)
     return true;
 }
 
-Element focusedElement(const DesktopPorts& ports)
+// Starts from a read just made: reading again at once would only walk the same tree again.
+Element focusedElement(const DesktopPorts& ports, Element read)
 {
-    if (Element element = ports.accessibility.focusedElement(); isEditable(element))
-        return element;
-    if (!enableManualAccessibilityForFrontApp(ports.accessibility))
-        return ports.accessibility.focusedElement();
+    if (isEditable(read) || !enableManualAccessibilityForFrontApp(ports.accessibility))
+        return read;
     // The application may build its tree only now: give it a moment to offer an editable element.
     const double deadline = ports.pump.now() + editablePollSeconds;
     while (ports.pump.now() < deadline) {
@@ -286,12 +292,13 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
 {
     ports.focus.rememberFocusedWindow();
     const bool grabbed = trigger == Trigger::GrabbedHotKey;
+    std::optional<Element> read;
     if (grabbed) {
         const bool keysWereDown = waitForKeysUp(ports);
         waitFully(ports.pump, firstWaitSeconds);
         waitForFocusToSettle(ports);
         if (keysWereDown)
-            waitForFocusedElement(ports);
+            read = waitForFocusedElement(ports);
     } else {
         // Nothing took the focus: one turn of the event loop lets the program's latest
         // accessibility notices in.
@@ -301,7 +308,7 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
     std::optional<QRectF> rect;
     std::optional<bool> editable;
     std::optional<FocusDiag> diag;
-    const Element element = focusedElement(ports);
+    const Element element = focusedElement(ports, read ? *read : ports.accessibility.focusedElement());
     if (element) {
         editable = editability(*element);
         logFocus(*element, editable);

@@ -114,6 +114,30 @@ TEST_F(CaptureRoads, AfterTheHotKeysGrabWaitsBrieflyForTheProgramToReportItsFocu
     EXPECT_LT(pump.waited - before, 0.5); // the first wait and the copy road's poll (0.41), not 0.5 more
 }
 
+TEST_F(CaptureRoads, AProgramThatNeverReportsAFocusGetsItsCopyKeySoonAfterTheHotKey)
+{
+    // Each read of a tree where nothing has the focus is a walk of it, which takes its time.
+    constexpr double walkSeconds = 0.135;
+    accessibility.manualAccessibilityWorks = false;
+    accessibility.focused = [this]() -> std::shared_ptr<AccessibleElement> {
+        pump.advance(walkSeconds);
+        return nullptr;
+    };
+    const double start = pump.now();
+    keyboard.held = [&] { return pump.now() - start < 0.08; };
+    double copiedAt = -1;
+    keyboard.onCopy = [&] {
+        copiedAt = pump.now() - start;
+        clipboard.copyFromElsewhere(QStringLiteral("search words"));
+    };
+
+    EXPECT_EQ(capture().text, QStringLiteral("search words"));
+    EXPECT_GT(copiedAt, 0.08 + 0.05);
+    // The keys, the first wait, the bounded wait for a focus and the walks in it; no walk again
+    // after it.
+    EXPECT_LT(copiedAt, 0.08 + 0.05 + 0.25 + 2 * walkSeconds + 0.03);
+}
+
 TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
 {
     focusField(QStringLiteral("word"));

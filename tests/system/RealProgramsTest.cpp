@@ -305,8 +305,11 @@ TEST_F(RealPrograms, Gtk4SearchEntryWithoutText)
         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("quenza")}));
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QTest::qWait(300);
-    // The search field offers no text to accessibility: only the copy key reads it.
-    expectCapture(editor, QStringLiteral("quenza"), true, QStringLiteral("copy"), true, 400);
+    // The search field offers no text to accessibility. Where its highlight is not on PRIMARY
+    // only the copy key reads it; another program taking PRIMARY would clear the highlight, so
+    // the primary selection is left out here instead.
+    ports.primary = nullptr;
+    expectCapture(editor, QStringLiteral("quenza"), std::nullopt, QStringLiteral("copy"), false);
 }
 
 TEST_F(RealPrograms, WriterParagraphAfterAWindowActivation)
