@@ -57,6 +57,10 @@ public:
     {
         return m_real.secondsSinceFocusChange();
     }
+    std::shared_ptr<AccessibleElement> editableTextWithSelection() override
+    {
+        return m_real.editableTextWithSelection();
+    }
     double firstQuestion = -1;
 
 private:

@@ -26,9 +26,7 @@ constexpr double keyReleasePollSeconds = 0.01;
 constexpr double focusQuietSeconds = 0.03;
 constexpr double focusSettleSeconds = 0.2;
 constexpr double focusSettlePollSeconds = 0.01;
-// Where nothing reports the focus each read walks the program's tree: a longer bound would add
-// walks to the copy road.
-constexpr double refocusWaitSeconds = 0.25;
+constexpr double refocusWaitSeconds = 0.5;
 constexpr double refocusPollSeconds = 0.02;
 // A rectangle this far outside the focused window is taken as relative to that window.
 constexpr double windowSlack = 4;
@@ -147,6 +145,29 @@ Element focusedElement(const DesktopPorts& ports, Element read)
             return element;
     }
     return ports.accessibility.focusedElement();
+}
+
+// Some toolkits keep reporting a side list's cell as focused after the user has gone on to type
+// and select in the document: such an element offers neither text nor a selection, and is no
+// field of its own.
+bool offersNothing(const Element& element)
+{
+    if (!element || isEditable(element))
+        return false;
+    const std::optional<TextRange> range = element->selectedTextRange();
+    return element->numberOfCharacters().value_or(0) == 0 && (!range || range->length == 0);
+}
+
+// Where the focus names such an element, the window's editable text with a selection is taken.
+Element withStaleFocusPassedOver(AccessibilityPort& accessibility, Element element)
+{
+    if (!offersNothing(element))
+        return element;
+    Element selected = accessibility.editableTextWithSelection();
+    if (!selected)
+        return element;
+    qCDebug(Log::selection(), "聚焦元素无文本无选区, 改取窗口内有选区的可编辑元素");
+    return selected;
 }
 
 void logFocus(const AccessibleElement& element, std::optional<bool> editable)
@@ -308,7 +329,8 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
     std::optional<QRectF> rect;
     std::optional<bool> editable;
     std::optional<FocusDiag> diag;
-    const Element element = focusedElement(ports, read ? *read : ports.accessibility.focusedElement());
+    const Element element = withStaleFocusPassedOver(
+        ports.accessibility, focusedElement(ports, read ? *read : ports.accessibility.focusedElement()));
     if (element) {
         editable = editability(*element);
         logFocus(*element, editable);

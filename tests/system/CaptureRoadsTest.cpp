@@ -133,9 +133,9 @@ TEST_F(CaptureRoads, AProgramThatNeverReportsAFocusGetsItsCopyKeySoonAfterTheHot
 
     EXPECT_EQ(capture().text, QStringLiteral("search words"));
     EXPECT_GT(copiedAt, 0.08 + 0.05);
-    // The keys, the first wait, the bounded wait for a focus and the walks in it; no walk again
-    // after it.
-    EXPECT_LT(copiedAt, 0.08 + 0.05 + 0.25 + 2 * walkSeconds + 0.03);
+    // The keys, the first wait, the bounded wait for a focus and the walk that ends it; no walk
+    // again after it.
+    EXPECT_LT(copiedAt, 0.08 + 0.05 + 0.5 + walkSeconds + 0.03);
 }
 
 TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
@@ -397,6 +397,61 @@ INSTANTIATE_TEST_SUITE_P(
                     EmptyElementCase{"editableWithoutText", AccessibleElement::InputRole::TextArea,
                                      std::nullopt, true},
                     EmptyElementCase{"readOnlyEmptyText", AccessibleElement::InputRole::None, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StaleFocusCase {
+    const char* name;
+    std::function<void(FakeAccessibleElement&)> focused; // changes a side list's cell
+    bool windowHasSelectedText;
+    const char* expected;
+};
+
+class StaleFocus : public CaptureRoads, public testing::WithParamInterface<StaleFocusCase> {};
+
+TEST_P(StaleFocus, OnASideListsCellTakesTheWindowsSelectedText)
+{
+    const StaleFocusCase& c = GetParam();
+    auto cell = std::make_shared<FakeAccessibleElement>();
+    cell->roleName = QStringLiteral("table cell");
+    cell->attributes = {QStringLiteral("Component")};
+    c.focused(*cell);
+    accessibility.focused = [cell] { return cell; };
+    if (c.windowHasSelectedText) {
+        auto document = std::make_shared<FakeAccessibleElement>();
+        document->role_ = AccessibleElement::InputRole::TextArea;
+        document->characters = 18;
+        document->range = TextRange{13, 5};
+        document->selected = QStringLiteral("world");
+        document->bounds = QRectF(420, 330, 40, 16);
+        accessibility.withSelection = document;
+    }
+    copyOnCopyKeys(QStringLiteral("copied"));
+
+    const Selection selection = capture();
+    EXPECT_EQ(selection.text, QString::fromUtf8(c.expected));
+    const bool fromTheDocument = selection.text == u"world";
+    EXPECT_EQ(sent("copy"), selection.text == u"copied");
+    if (fromTheDocument) {
+        EXPECT_EQ(selection.screenRect, QRectF(420, 330, 40, 16));
+        EXPECT_EQ(selection.focusedEditable, std::optional<bool>(true));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StaleFocus,
+    testing::Values(StaleFocusCase{"cellWithoutText", [](FakeAccessibleElement&) {}, true, "world"},
+                    StaleFocusCase{"cellWithAnEmptyText", [](FakeAccessibleElement& e) { e.characters = 0; },
+                                   true, "world"},
+                    StaleFocusCase{"nothingSelectedInTheWindow", [](FakeAccessibleElement&) {}, false,
+                                   "copied"},
+                    StaleFocusCase{"cellWithItsOwnText", [](FakeAccessibleElement& e) { e.characters = 9; },
+                                   true, "copied"},
+                    StaleFocusCase{"emptyEditableField",
+                                   [](FakeAccessibleElement& e) {
+                                       e.role_ = AccessibleElement::InputRole::TextField;
+                                       e.characters = 0;
+                                   },
+                                   true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TerminalInsertion : public CaptureRoads {
