@@ -1,5 +1,7 @@
 #include "system/linux/AtspiSelectedTextSearch.h"
 
+#include "system/linux/AtspiTreeWalk.h"
+
 namespace quenza::AtspiSelectedTextSearch {
 
 namespace {
@@ -24,33 +26,20 @@ bool hasSelectedText(AtspiAccessible* accessible, Responsiveness& responsiveness
     return nonEmpty;
 }
 
-GObjectRef<AtspiAccessible> search(AtspiAccessible* root, Responsiveness& responsiveness, int& budget)
-{
-    if (--budget < 0 || responsiveness.isHung())
-        return {};
-    if (hasState(root, ATSPI_STATE_EDITABLE, responsiveness) && hasSelectedText(root, responsiveness))
-        return GObjectRef<AtspiAccessible>::retained(root);
-    if (hasState(root, ATSPI_STATE_MANAGES_DESCENDANTS, responsiveness))
-        return {};
-    const gint children =
-        guarded(responsiveness, [&](GError** e) { return atspi_accessible_get_child_count(root, e); });
-    for (gint i = 0; i < children && budget > 0; ++i) {
-        GObjectRef<AtspiAccessible> child(guarded(
-            responsiveness, [&](GError** e) { return atspi_accessible_get_child_at_index(root, i, e); }));
-        if (!child)
-            continue;
-        if (GObjectRef<AtspiAccessible> found = search(child.get(), responsiveness, budget))
-            return found;
-    }
-    return {};
-}
-
 } // namespace
 
 GObjectRef<AtspiAccessible> editableWithSelectionIn(AtspiAccessible* window, Responsiveness& responsiveness)
 {
     int budget = searchNodeLimit;
-    return search(window, responsiveness, budget);
+    return AtspiTreeWalk::firstMatch(
+        window, responsiveness, budget,
+        [&](AtspiAccessible* node) {
+            return hasState(node, ATSPI_STATE_EDITABLE, responsiveness) &&
+                   hasSelectedText(node, responsiveness);
+        },
+        [&](AtspiAccessible* node) {
+            return !hasState(node, ATSPI_STATE_MANAGES_DESCENDANTS, responsiveness);
+        });
 }
 
 } // namespace quenza::AtspiSelectedTextSearch

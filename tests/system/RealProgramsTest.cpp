@@ -267,7 +267,7 @@ TEST_F(RealPrograms, TerminalIsNeverInterrupted)
     EXPECT_EQ(readFile(interrupts), QByteArray());
 }
 
-TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCorner)
+TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCornerAndItsSearchField)
 {
     if (!installed("gnome-text-editor"))
         GTEST_SKIP() << "gnome-text-editor is not installed (scripts/install-deps)";
@@ -287,18 +287,7 @@ TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCorner)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
-}
 
-TEST_F(RealPrograms, Gtk4SearchEntryWithoutText)
-{
-    if (!installed("gnome-text-editor"))
-        GTEST_SKIP() << "gnome-text-editor is not installed (scripts/install-deps)";
-    DesktopProgram editor;
-    const QString file = editor.profile() + QStringLiteral("/notes.txt");
-    ASSERT_TRUE(writeFile(file, "Hello quenza world"));
-    ASSERT_TRUE(ProgramLaunchers::startGtk4Editor(editor, file));
-    ASSERT_TRUE(editor.focus());
-    QTest::qWait(800);
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+f")}));
     QTest::qWait(500);
     ASSERT_TRUE(keys(
