@@ -1,9 +1,11 @@
 // Capture time in the programs people use: beyond the capture's first wait (the time after its
-// first accessibility question), and from a press of Control-Alt-Q to the captured text. Needs
+// first accessibility question), and from a press of Control-Alt-Q or of the second Shift to the
+// captured text. Needs
 // the desktop test session and the programs of scripts/install-deps.
 #include "system/AccessibilityPort.h"
 #include "system/CarbonHotKey.h"
 #include "system/HotKeyGrabber.h"
+#include "system/HotKeyMonitor.h"
 #include "system/SelectionService.h"
 #include "system/linux/DesktopAccessibilityPermission.h"
 #include "system/linux/LinuxDesktop.h"
@@ -55,6 +57,10 @@ public:
     {
         return m_real.secondsSinceFocusChange();
     }
+    std::shared_ptr<AccessibleElement> editableTextWithSelection() override
+    {
+        return m_real.editableTextWithSelection();
+    }
     double firstQuestion = -1;
 
 private:
@@ -66,31 +72,43 @@ bool keys(const QStringList& arguments)
     return test::xdotoolOutput(arguments).has_value();
 }
 
-// The mean time from pressing Control-Alt-Q, as a user does, to the end of the capture it
-// starts; zero when a capture misses the selection.
-double fromKeyPress(LinuxDesktop& desktop, const DesktopPorts& ports, const QString& expected)
+// The mean time from pressing Control-Alt-Q or the second Shift, as a user does, to the end of
+// the capture it starts; zero when a capture misses the selection.
+double fromKeyPress(LinuxDesktop& desktop, const DesktopPorts& ports, const QString& expected,
+                    SelectionService::Trigger trigger)
 {
     constexpr int presses = 10;
+    constexpr double shiftGapSeconds = 0.08;
+    const bool grabbed = trigger == SelectionService::Trigger::GrabbedHotKey;
     CarbonHotKey hotKey{desktop.hotKeys()};
-    if (!hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier))
+    HotKeyMonitor monitor{desktop.keyEvents()};
+    if (grabbed ? !hotKey.registerHotKey(12, HotKeyGrabber::controlModifier | HotKeyGrabber::optionModifier)
+                : !monitor.start())
         return 0;
     std::optional<Selection> result;
     double ended = 0;
-    hotKey.setOnTrigger([&] {
+    const auto onKeys = [&] {
         if (!result) {
-            result = SelectionService::capture(ports);
+            result = SelectionService::capture(ports, trigger);
             ended = seconds();
         }
-    });
+    };
+    hotKey.setOnTrigger(onKeys);
+    monitor.setOnDoubleShift(onKeys);
     double total = 0;
     for (int i = 0; i < presses; ++i) {
         result.reset();
         QProcess presser;
-        const double pressed = seconds();
-        presser.start(QStringLiteral("xdotool"),
-                      {QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q"), QStringLiteral("sleep"),
-                       QStringLiteral("0.08"), QStringLiteral("keyup"), QStringLiteral("q"),
-                       QStringLiteral("alt"), QStringLiteral("ctrl")});
+        const double started = seconds();
+        presser.start(
+            QStringLiteral("xdotool"),
+            grabbed ? QStringList{QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q"),
+                                  QStringLiteral("sleep"), QStringLiteral("0.08"), QStringLiteral("keyup"),
+                                  QStringLiteral("q"), QStringLiteral("alt"), QStringLiteral("ctrl")}
+                    : QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"),
+                                  QStringLiteral("shift"), QStringLiteral("shift")});
+        // The double Shift is pressed when its second Shift goes down.
+        const double pressed = grabbed ? started : started + shiftGapSeconds;
         (void)QTest::qWaitFor([&] { return result.has_value(); }, 8000);
         presser.waitForFinished(5000);
         if (!result || result->text != expected)
@@ -102,8 +120,10 @@ double fromKeyPress(LinuxDesktop& desktop, const DesktopPorts& ports, const QStr
 }
 
 // Starts the program, selects `expected` in it, then measures captures of it.
+enum class Primary { Read, LeftOut };
+
 void measure(benchmark::State& state, const char* program, const std::function<bool(DesktopProgram&)>& start,
-             const QStringList& selectKeys, const QString& expected)
+             const QStringList& selectKeys, const QString& expected, Primary primary = Primary::Read)
 {
     if (!ProgramLaunchers::installed(program)) {
         state.SkipWithError("the program is not installed (scripts/install-deps)");
@@ -113,8 +133,9 @@ void measure(benchmark::State& state, const char* program, const std::function<b
     LinuxDesktop desktop;
     const DesktopPorts real = desktop.ports();
     NotingAccessibility accessibility(real.accessibility);
-    const DesktopPorts ports{accessibility, real.clipboard, real.keyboard,
-                             real.focus,    real.pump,      real.primary};
+    const DesktopPorts ports{accessibility, real.clipboard,
+                             real.keyboard, real.focus,
+                             real.pump,     primary == Primary::Read ? real.primary : nullptr};
     DesktopProgram target;
     if (!start(target) || !target.focus()) {
         state.SkipWithError("the program did not come up (run under tests/support/desktop-env)");
@@ -148,7 +169,10 @@ void measure(benchmark::State& state, const char* program, const std::function<b
         state.SetIterationTime(ended - started);
     }
     state.counters["beyond_first_wait_ms"] = captures ? beyond / captures * 1000.0 : 0;
-    state.counters["from_key_press_ms"] = fromKeyPress(desktop, ports, expected);
+    state.counters["from_key_press_ms"] =
+        fromKeyPress(desktop, ports, expected, SelectionService::Trigger::GrabbedHotKey);
+    state.counters["from_double_shift_ms"] =
+        fromKeyPress(desktop, ports, expected, SelectionService::Trigger::DoubleShift);
 }
 
 const QString page = QStringLiteral(QUENZA_TEST_PAGE);
@@ -176,6 +200,23 @@ void BM_CaptureGtk4Editor(benchmark::State& state)
         },
         {QStringLiteral("key"), QStringLiteral("ctrl+End"), QStringLiteral("ctrl+shift+Left")},
         QStringLiteral("world"));
+}
+
+// Its search field offers no text: the copy road, with PRIMARY left out as where another program
+// holds it.
+void BM_CaptureGtk4SearchEntry(benchmark::State& state)
+{
+    measure(
+        state, "gnome-text-editor",
+        [](DesktopProgram& p) {
+            const QString file = p.profile() + QStringLiteral("/notes.txt");
+            QFile notes(file);
+            return notes.open(QIODevice::WriteOnly) && notes.write("Hello quenza world") > 0 &&
+                   (notes.close(), ProgramLaunchers::startGtk4Editor(p, file)) && p.focus() &&
+                   (QTest::qWait(800), true) && keys({QStringLiteral("key"), QStringLiteral("ctrl+f")}) &&
+                   (QTest::qWait(500), true) && keys({QStringLiteral("type"), QStringLiteral("quenza")});
+        },
+        {QStringLiteral("key"), QStringLiteral("ctrl+a")}, QStringLiteral("quenza"), Primary::LeftOut);
 }
 
 void BM_CaptureChromiumField(benchmark::State& state)
@@ -247,6 +288,7 @@ void BM_CaptureEmacsPrimary(benchmark::State& state)
 
 BENCHMARK(BM_CaptureGtk3Entry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureGtk4Editor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaptureGtk4SearchEntry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureChromiumField)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureFirefoxParagraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureWriterParagraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

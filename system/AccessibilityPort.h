@@ -21,6 +21,9 @@ public:
     virtual bool enableManualAccessibility(const RunningApplication& application) = 0;
     // How long ago some program last reported a focus change; none when unknown.
     virtual std::optional<double> secondsSinceFocusChange() const { return std::nullopt; }
+    // An editable text element of the active window with a non-empty selection; none when the
+    // window holds none.
+    virtual std::shared_ptr<AccessibleElement> editableTextWithSelection() { return nullptr; }
 };
 
 } // namespace quenza

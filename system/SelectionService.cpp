@@ -74,12 +74,17 @@ bool waitForKeysUp(const DesktopPorts& ports)
 }
 
 // After the grab some programs report their focus again only a while later (a browser under
-// load takes well over the first wait); until then no element has the focus.
-void waitForFocusedElement(const DesktopPorts& ports)
+// load takes well over the first wait); until then no element has the focus. Returns the last
+// read, none when the time was over first.
+Element waitForFocusedElement(const DesktopPorts& ports)
 {
     const double deadline = ports.pump.now() + refocusWaitSeconds;
-    while (!ports.accessibility.focusedElement() && ports.pump.now() < deadline)
+    Element element = ports.accessibility.focusedElement();
+    while (!element && ports.pump.now() < deadline) {
         ports.pump.runOnce(refocusPollSeconds);
+        element = ports.accessibility.focusedElement();
+    }
+    return element;
 }
 
 void waitForFocusToSettle(const DesktopPorts& ports)
@@ -127,12 +132,11 @@ bool enableManualAccessibilityForFrontApp(AccessibilityPort& accessibility)
     return true;
 }
 
-Element focusedElement(const DesktopPorts& ports)
+// Starts from a read just made: reading again at once would only walk the same tree again.
+Element focusedElement(const DesktopPorts& ports, Element read)
 {
-    if (Element element = ports.accessibility.focusedElement(); isEditable(element))
-        return element;
-    if (!enableManualAccessibilityForFrontApp(ports.accessibility))
-        return ports.accessibility.focusedElement();
+    if (isEditable(read) || !enableManualAccessibilityForFrontApp(ports.accessibility))
+        return read;
     // The application may build its tree only now: give it a moment to offer an editable element.
     const double deadline = ports.pump.now() + editablePollSeconds;
     while (ports.pump.now() < deadline) {
@@ -141,6 +145,29 @@ Element focusedElement(const DesktopPorts& ports)
             return element;
     }
     return ports.accessibility.focusedElement();
+}
+
+// Some toolkits keep reporting a side list's cell as focused after the user has gone on to type
+// and select in the document: such an element offers neither text nor a selection, and is no
+// field of its own.
+bool offersNothing(const Element& element)
+{
+    if (!element || isEditable(element))
+        return false;
+    const std::optional<TextRange> range = element->selectedTextRange();
+    return element->numberOfCharacters().value_or(0) == 0 && (!range || range->length == 0);
+}
+
+// Where the focus names such an element, the window's editable text with a selection is taken.
+Element withStaleFocusPassedOver(AccessibilityPort& accessibility, Element element)
+{
+    if (!offersNothing(element))
+        return element;
+    Element selected = accessibility.editableTextWithSelection();
+    if (!selected)
+        return element;
+    qCDebug(Log::selection(), "聚焦元素无文本无选区, 改取窗口内有选区的可编辑元素");
+    return selected;
 }
 
 void logFocus(const AccessibleElement& element, std::optional<bool> editable)
@@ -251,6 +278,13 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+// An editable element whose text is known to be empty (a spreadsheet's empty cell) has nothing
+// to copy: the copy key would only leave the program's copy marquee behind.
+bool isEmptyEditable(const Element& element)
+{
+    return isEditable(element) && element->numberOfCharacters() == std::optional<std::int64_t>(0);
+}
+
 // Highlighted text in a program without accessibility text (a terminal, most often) is on the
 // primary selection: reading it sends no key. Where the program has accessibility text it is
 // not taken, since fetching it there can clear the selection. Some programs take the clipboard
@@ -279,12 +313,13 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
 {
     ports.focus.rememberFocusedWindow();
     const bool grabbed = trigger == Trigger::GrabbedHotKey;
+    std::optional<Element> read;
     if (grabbed) {
         const bool keysWereDown = waitForKeysUp(ports);
         waitFully(ports.pump, firstWaitSeconds);
         waitForFocusToSettle(ports);
         if (keysWereDown)
-            waitForFocusedElement(ports);
+            read = waitForFocusedElement(ports);
     } else {
         // Nothing took the focus: one turn of the event loop lets the program's latest
         // accessibility notices in.
@@ -294,7 +329,8 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
     std::optional<QRectF> rect;
     std::optional<bool> editable;
     std::optional<FocusDiag> diag;
-    const Element element = focusedElement(ports);
+    const Element element = withStaleFocusPassedOver(
+        ports.accessibility, focusedElement(ports, read ? *read : ports.accessibility.focusedElement()));
     if (element) {
         editable = editability(*element);
         logFocus(*element, editable);
@@ -320,8 +356,9 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
     const WindowFocus::Terminal terminal = element && element->isTerminal()
                                                ? WindowFocus::Terminal::CopiesWithControlShiftC
                                                : ports.focus.rememberedWindowTerminal();
-    // A terminal that copies only by selecting has no copy key that would not interrupt it.
-    const bool copies = terminal != WindowFocus::Terminal::CopiesBySelecting;
+    // A terminal that copies only by selecting has no copy key that would not interrupt it, and
+    // an empty editable element has nothing to copy.
+    const bool copies = terminal != WindowFocus::Terminal::CopiesBySelecting && !isEmptyEditable(element);
     if (copies && !grabbed)
         waitForFocusToSettle(ports); // a copy key must reach the field that ends up focused
     const std::optional<QString> clip = copies ? captureViaClipboard(ports, terminal) : std::nullopt;

@@ -6,6 +6,7 @@
 #include "system/linux/AtspiElement.h"
 #include "system/linux/AtspiFocusHistory.h"
 #include "system/linux/AtspiFocusSearch.h"
+#include "system/linux/AtspiSelectedTextSearch.h"
 #include "system/linux/HungApplications.h"
 #include "system/linux/LaunchedDesktopFile.h"
 
@@ -57,6 +58,22 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::focusedElement()
         // Programs that send no focus event for it are not searched again while it keeps the focus.
         d->history.note(focus.get());
         found = d->elementFor(focus.get(), std::make_shared<Responsiveness>(responsiveness));
+        return true;
+    });
+    return found;
+}
+
+std::shared_ptr<AccessibleElement> AtspiAccessibility::editableTextWithSelection()
+{
+    if (!d->available)
+        return nullptr;
+    std::shared_ptr<AccessibleElement> found;
+    d->activeWindows.forEach([&](AtspiAccessible*, AtspiAccessible* window, Responsiveness& responsiveness) {
+        GObjectRef<AtspiAccessible> text =
+            AtspiSelectedTextSearch::editableWithSelectionIn(window, responsiveness);
+        if (!text)
+            return false;
+        found = std::make_shared<AtspiElement>(text.get(), std::make_shared<Responsiveness>(responsiveness));
         return true;
     });
     return found;

@@ -21,6 +21,7 @@ public:
     // it is and reports that nothing changed.
     bool enableManualAccessibility(const RunningApplication& application) override;
     std::optional<double> secondsSinceFocusChange() const override;
+    std::shared_ptr<AccessibleElement> editableTextWithSelection() override;
 
     struct Private;
 

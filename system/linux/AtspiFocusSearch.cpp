@@ -1,5 +1,7 @@
 #include "system/linux/AtspiFocusSearch.h"
 
+#include "system/linux/AtspiTreeWalk.h"
+
 #include <optional>
 
 namespace quenza::AtspiFocusSearch {
@@ -46,25 +48,6 @@ std::optional<GObjectRef<AtspiAccessible>> query(AtspiAccessible* window, Respon
     return first;
 }
 
-GObjectRef<AtspiAccessible> search(AtspiAccessible* root, Responsiveness& responsiveness, int& budget)
-{
-    if (--budget < 0 || responsiveness.isHung())
-        return {};
-    if (hasState(root, ATSPI_STATE_FOCUSED, responsiveness))
-        return GObjectRef<AtspiAccessible>::retained(root);
-    const gint children =
-        guarded(responsiveness, [&](GError** e) { return atspi_accessible_get_child_count(root, e); });
-    for (gint i = 0; i < children && budget > 0; ++i) {
-        GObjectRef<AtspiAccessible> child(guarded(
-            responsiveness, [&](GError** e) { return atspi_accessible_get_child_at_index(root, i, e); }));
-        if (!child)
-            continue;
-        if (GObjectRef<AtspiAccessible> found = search(child.get(), responsiveness, budget))
-            return found;
-    }
-    return {};
-}
-
 } // namespace
 
 GObjectRef<AtspiAccessible> focusIn(AtspiAccessible* window, Responsiveness& responsiveness)
@@ -72,7 +55,10 @@ GObjectRef<AtspiAccessible> focusIn(AtspiAccessible* window, Responsiveness& res
     if (std::optional<GObjectRef<AtspiAccessible>> queried = query(window, responsiveness))
         return std::move(*queried);
     int budget = searchNodeLimit;
-    return search(window, responsiveness, budget);
+    return AtspiTreeWalk::firstMatch(
+        window, responsiveness, budget,
+        [&](AtspiAccessible* node) { return hasState(node, ATSPI_STATE_FOCUSED, responsiveness); },
+        [](AtspiAccessible*) { return true; });
 }
 
 } // namespace quenza::AtspiFocusSearch

@@ -23,6 +23,8 @@ struct FakeAccessibility final : AccessibilityPort {
     bool enableManualAccessibility(const RunningApplication&) override { return manualAccessibilityWorks; }
     std::function<std::optional<double>()> sinceFocusChange = [] { return std::nullopt; };
     std::optional<double> secondsSinceFocusChange() const override { return sinceFocusChange(); }
+    std::shared_ptr<AccessibleElement> withSelection;
+    std::shared_ptr<AccessibleElement> editableTextWithSelection() override { return withSelection; }
 };
 
 } // namespace quenza::test

@@ -114,6 +114,30 @@ TEST_F(CaptureRoads, AfterTheHotKeysGrabWaitsBrieflyForTheProgramToReportItsFocu
     EXPECT_LT(pump.waited - before, 0.5); // the first wait and the copy road's poll (0.41), not 0.5 more
 }
 
+TEST_F(CaptureRoads, AProgramThatNeverReportsAFocusGetsItsCopyKeySoonAfterTheHotKey)
+{
+    // Each read of a tree where nothing has the focus is a walk of it, which takes its time.
+    constexpr double walkSeconds = 0.135;
+    accessibility.manualAccessibilityWorks = false;
+    accessibility.focused = [this]() -> std::shared_ptr<AccessibleElement> {
+        pump.advance(walkSeconds);
+        return nullptr;
+    };
+    const double start = pump.now();
+    keyboard.held = [&] { return pump.now() - start < 0.08; };
+    double copiedAt = -1;
+    keyboard.onCopy = [&] {
+        copiedAt = pump.now() - start;
+        clipboard.copyFromElsewhere(QStringLiteral("search words"));
+    };
+
+    EXPECT_EQ(capture().text, QStringLiteral("search words"));
+    EXPECT_GT(copiedAt, 0.08 + 0.05);
+    // The keys, the first wait, the bounded wait for a focus and the walk that ends it; no walk
+    // again after it.
+    EXPECT_LT(copiedAt, 0.08 + 0.05 + 0.5 + walkSeconds + 0.03);
+}
+
 TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
 {
     focusField(QStringLiteral("word"));
@@ -330,6 +354,106 @@ TEST_F(CaptureRoads, OtherProgramsStillGetControlC)
     EXPECT_FALSE(sent("terminal copy"));
 }
 
+struct EmptyElementCase {
+    const char* name;
+    AccessibleElement::InputRole role;
+    std::optional<std::int64_t> characters; // none: no text interface
+    bool copyKey;
+};
+
+class EmptyElement : public CaptureRoads, public testing::WithParamInterface<EmptyElementCase> {};
+
+TEST_P(EmptyElement, IsAnAnswerOnlyWhereTheTreeKnowsItIsAnEditableEmptyText)
+{
+    const EmptyElementCase& c = GetParam();
+    auto cell = std::make_shared<FakeAccessibleElement>();
+    cell->roleName = QStringLiteral("table cell");
+    cell->role_ = c.role;
+    cell->characters = c.characters;
+    if (c.characters) {
+        cell->range = TextRange{0, 0};
+        cell->selected = QString();
+    }
+    cell->origin = QPointF(420, 330);
+    cell->extent = QSizeF(80, 18);
+    accessibility.focused = [cell] { return cell; };
+    copyOnCopyKeys(QStringLiteral("copied"));
+    clipboard.contents = imageAndText;
+
+    const Selection selection = capture();
+    EXPECT_EQ(sent("copy"), c.copyKey);
+    EXPECT_EQ(selection.text, c.copyKey ? QStringLiteral("copied") : QString());
+    EXPECT_EQ(clipboard.contents, imageAndText);
+    if (c.copyKey)
+        return;
+    EXPECT_EQ(selection.focusedEditable, std::optional<bool>(true));
+    EXPECT_EQ(selection.screenRect, QRectF(420, 330, 80, 18));
+    EXPECT_EQ(clipboard.changes, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptyElement,
+    testing::Values(EmptyElementCase{"editableEmptyText", AccessibleElement::InputRole::TextArea, 0, false},
+                    EmptyElementCase{"editableWithoutText", AccessibleElement::InputRole::TextArea,
+                                     std::nullopt, true},
+                    EmptyElementCase{"readOnlyEmptyText", AccessibleElement::InputRole::None, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StaleFocusCase {
+    const char* name;
+    std::function<void(FakeAccessibleElement&)> focused; // changes a side list's cell
+    bool windowHasSelectedText;
+    const char* expected;
+};
+
+class StaleFocus : public CaptureRoads, public testing::WithParamInterface<StaleFocusCase> {};
+
+TEST_P(StaleFocus, OnASideListsCellTakesTheWindowsSelectedText)
+{
+    const StaleFocusCase& c = GetParam();
+    auto cell = std::make_shared<FakeAccessibleElement>();
+    cell->roleName = QStringLiteral("table cell");
+    cell->attributes = {QStringLiteral("Component")};
+    c.focused(*cell);
+    accessibility.focused = [cell] { return cell; };
+    if (c.windowHasSelectedText) {
+        auto document = std::make_shared<FakeAccessibleElement>();
+        document->role_ = AccessibleElement::InputRole::TextArea;
+        document->characters = 18;
+        document->range = TextRange{13, 5};
+        document->selected = QStringLiteral("world");
+        document->bounds = QRectF(420, 330, 40, 16);
+        accessibility.withSelection = document;
+    }
+    copyOnCopyKeys(QStringLiteral("copied"));
+
+    const Selection selection = capture();
+    EXPECT_EQ(selection.text, QString::fromUtf8(c.expected));
+    const bool fromTheDocument = selection.text == u"world";
+    EXPECT_EQ(sent("copy"), selection.text == u"copied");
+    if (fromTheDocument) {
+        EXPECT_EQ(selection.screenRect, QRectF(420, 330, 40, 16));
+        EXPECT_EQ(selection.focusedEditable, std::optional<bool>(true));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StaleFocus,
+    testing::Values(StaleFocusCase{"cellWithoutText", [](FakeAccessibleElement&) {}, true, "world"},
+                    StaleFocusCase{"cellWithAnEmptyText", [](FakeAccessibleElement& e) { e.characters = 0; },
+                                   true, "world"},
+                    StaleFocusCase{"nothingSelectedInTheWindow", [](FakeAccessibleElement&) {}, false,
+                                   "copied"},
+                    StaleFocusCase{"cellWithItsOwnText", [](FakeAccessibleElement& e) { e.characters = 9; },
+                                   true, "copied"},
+                    StaleFocusCase{"emptyEditableField",
+                                   [](FakeAccessibleElement& e) {
+                                       e.role_ = AccessibleElement::InputRole::TextField;
+                                       e.characters = 0;
+                                   },
+                                   true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class TerminalInsertion : public CaptureRoads {
 protected:
     void insert(const QString& text) { TextInsertionService::insertViaPaste(text, ports); }
@@ -407,8 +531,9 @@ TEST_F(LateClipboardTaker, GetsTheUsersClipboardBackAcrossCapturesAndAnInsertion
     pump.advance(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.isKeeping(); }, 3000));
     EXPECT_EQ(clipboard.contents, imageAndText);
-    EXPECT_EQ(keyboard.journal, (std::vector<QString>{QStringLiteral("remember"), QStringLiteral("remember"),
-                                                      QStringLiteral("refocus"), QStringLiteral("terminal paste")}));
+    EXPECT_EQ(keyboard.journal,
+              (std::vector<QString>{QStringLiteral("remember"), QStringLiteral("remember"),
+                                    QStringLiteral("refocus"), QStringLiteral("terminal paste")}));
 }
 
 TEST_F(LateClipboardTaker, TakesTheProgramsClipboardOnlyWhileItMayStillBeTaken)

@@ -1,6 +1,6 @@
 // Capture and insertion in the programs people use, each started for real under the desktop
-// test session: GTK 3 (zenity), GTK 4 (gnome-text-editor), a terminal (xterm), Chromium,
-// Firefox, LibreOffice Writer and Calc, AbiWord and GNU Emacs.
+// test session: GTK 3 (zenity), GTK 4 (gnome-text-editor and its search field), a terminal
+// (xterm), Chromium, Firefox, LibreOffice Writer and Calc, AbiWord and GNU Emacs.
 #include "system/CarbonHotKey.h"
 #include "system/ClipboardKeeper.h"
 #include "system/HotKeyGrabber.h"
@@ -157,8 +157,8 @@ protected:
                 }
             }
         }
-        EXPECT_GE(inked, minimumColumns) << "rect " << rect.x() << "," << rect.y() << " " << rect.width()
-                                         << "x" << rect.height();
+        EXPECT_GE(inked, minimumColumns)
+            << "rect " << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
     }
 
     // Inserts as the panel's accept does, and waits until the clipboard is the user's again.
@@ -267,7 +267,7 @@ TEST_F(RealPrograms, TerminalIsNeverInterrupted)
     EXPECT_EQ(readFile(interrupts), QByteArray());
 }
 
-TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCorner)
+TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCornerAndItsSearchField)
 {
     if (!installed("gnome-text-editor"))
         GTEST_SKIP() << "gnome-text-editor is not installed (scripts/install-deps)";
@@ -287,6 +287,18 @@ TEST_F(RealPrograms, Gtk4EditorInASmallWindowAwayFromTheCorner)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文"));
+
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+f")}));
+    QTest::qWait(500);
+    ASSERT_TRUE(keys(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("quenza")}));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    QTest::qWait(300);
+    // The search field offers no text to accessibility. Where its highlight is not on PRIMARY
+    // only the copy key reads it; another program taking PRIMARY would clear the highlight, so
+    // the primary selection is left out here instead.
+    ports.primary = nullptr;
+    expectCapture(editor, QStringLiteral("quenza"), std::nullopt, QStringLiteral("copy"), false);
 }
 
 TEST_F(RealPrograms, WriterParagraphAfterAWindowActivation)
@@ -353,6 +365,11 @@ TEST_F(RealPrograms, SpreadsheetCellOfASheetThatManagesItsCells)
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Up")}));
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza world"));
+
+    // An empty cell is an answer: no copy key, so no copy marquee is left for the next Return.
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Right")}));
+    QTest::qWait(300);
+    expectCapture(calc, QString(), true, QStringLiteral("none"));
 }
 
 TEST_F(RealPrograms, WordProcessorThatTakesTheClipboardWhenItsPrimaryIsRead)

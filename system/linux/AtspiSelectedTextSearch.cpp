@@ -1,0 +1,45 @@
+#include "system/linux/AtspiSelectedTextSearch.h"
+
+#include "system/linux/AtspiTreeWalk.h"
+
+namespace quenza::AtspiSelectedTextSearch {
+
+namespace {
+
+constexpr int searchNodeLimit = 600;
+
+bool hasSelectedText(AtspiAccessible* accessible, Responsiveness& responsiveness)
+{
+    GObjectRef<AtspiText> text(atspi_accessible_get_text_iface(accessible));
+    if (!text)
+        return false;
+    const gint selections =
+        guarded(responsiveness, [&](GError** e) { return atspi_text_get_n_selections(text.get(), e); });
+    if (selections <= 0)
+        return false;
+    AtspiRange* range =
+        guarded(responsiveness, [&](GError** e) { return atspi_text_get_selection(text.get(), 0, e); });
+    if (!range)
+        return false;
+    const bool nonEmpty = range->start_offset != range->end_offset;
+    g_free(range);
+    return nonEmpty;
+}
+
+} // namespace
+
+GObjectRef<AtspiAccessible> editableWithSelectionIn(AtspiAccessible* window, Responsiveness& responsiveness)
+{
+    int budget = searchNodeLimit;
+    return AtspiTreeWalk::firstMatch(
+        window, responsiveness, budget,
+        [&](AtspiAccessible* node) {
+            return hasState(node, ATSPI_STATE_EDITABLE, responsiveness) &&
+                   hasSelectedText(node, responsiveness);
+        },
+        [&](AtspiAccessible* node) {
+            return !hasState(node, ATSPI_STATE_MANAGES_DESCENDANTS, responsiveness);
+        });
+}
+
+} // namespace quenza::AtspiSelectedTextSearch
