@@ -17,6 +17,16 @@
 
 namespace quenza {
 
+namespace {
+
+// The characters a text cursor turns into a new block.
+bool isBlockSeparator(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1);
+}
+
+} // namespace
+
 TranslationTextView::TranslationTextView(int pixelSize, int lineHeight, QWidget* parent)
     : QTextEdit(parent), m_lineHeight(lineHeight)
 {
@@ -63,43 +73,78 @@ void TranslationTextView::appendText(QStringView piece)
 {
     if (piece.isEmpty())
         return;
-    QTextCursor cursor(document());
+    QTextDocument& doc = *document();
+    const QTextBlock last = doc.lastBlock();
+    const int lastStart = last.position();
+    // The open paragraph and the piece, where the cuts are found before the document sees any of
+    // it: the document then lays out the new text once, in one edit, instead of once per cut.
+    const QString paragraphs = last.text().append(piece);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(piece.toString());
-    splitLongLastBlock();
+    // Block separators one by one, so the document's positions stay those of the text as given.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        if (!isBlockSeparator(piece[i]))
+            continue;
+        cursor.insertText(piece.sliced(from, i - from).toString());
+        cursor.insertBlock();
+        from = i + 1;
+    }
+    cursor.insertText(piece.sliced(from).toString());
+
+    int inserted = 0;
+    for (qsizetype blockStart = 0; blockStart <= paragraphs.size();) {
+        qsizetype blockEnd = blockStart;
+        while (blockEnd < paragraphs.size() && !isBlockSeparator(paragraphs[blockEnd]))
+            ++blockEnd;
+        while (blockEnd - blockStart >= maxBlockLength) {
+            blockStart += cutInParagraph(QStringView(paragraphs).sliced(blockStart, blockEnd - blockStart));
+            const int position = lastStart + int(blockStart) + inserted;
+            cursor.setPosition(position);
+            cursor.insertBlock();
+            m_cuts.append(position);
+            ++inserted;
+        }
+        blockStart = blockEnd + 1;
+    }
+    cursor.endEditBlock();
     updateGeometry();
 }
 
-void TranslationTextView::splitLongLastBlock()
+qsizetype TranslationTextView::cutInParagraph(QStringView paragraph) const
 {
-    QTextDocument& doc = *document();
-    for (QTextBlock block = doc.lastBlock(); block.length() > maxBlockLength; block = doc.lastBlock()) {
-        // The block's lines as the document wraps them, found on a layout of its own: asking the
-        // document's layout would make it lay out everything before the block first.
-        const QString text = block.text();
-        QTextLayout probe(text, doc.defaultFont());
-        probe.setTextOption(doc.defaultTextOption());
-        probe.beginLayout();
-        int cut = -1;
-        for (QTextLine line = probe.createLine(); doc.textWidth() > 0 && line.isValid(); line = probe.createLine()) {
-            line.setLineWidth(doc.textWidth());
-            const int end = line.textStart() + line.textLength();
-            if (end >= maxBlockLength / 2) {
-                if (end < text.size())
+    // The paragraph's lines as the document would wrap them, found on a layout of the first
+    // `maxBlockLength` characters only: the lines before the last two complete ones of that
+    // stretch wrap as they do in the whole paragraph.
+    const QTextDocument& doc = *document();
+    const qreal width = doc.textWidth();
+    // Without a wrap to cut at (no width yet, or one endless word), cut in the middle.
+    if (width <= 0)
+        return maxBlockLength / 2;
+    const QStringView stretch = paragraph.first(std::min<qsizetype>(paragraph.size(), maxBlockLength));
+    const bool whole = stretch.size() == paragraph.size();
+    QTextLayout probe(stretch.toString(), doc.defaultFont());
+    probe.setTextOption(doc.defaultTextOption());
+    probe.beginLayout();
+    qsizetype cut = -1;
+    for (QTextLine line = probe.createLine(); line.isValid(); line = probe.createLine()) {
+        line.setLineWidth(width);
+        const qsizetype end = line.textStart() + line.textLength();
+        if (end < maxBlockLength / 2)
+            continue;
+        if (end < stretch.size()) {
+            QTextLine next = probe.createLine();
+            if (next.isValid()) {
+                next.setLineWidth(width);
+                if (whole || next.textStart() + next.textLength() < stretch.size())
                     cut = end;
-                break;
             }
         }
-        probe.endLayout();
-        // Without a wrap to cut at (no width yet, or one endless word), cut in the middle.
-        if (cut <= 0)
-            cut = maxBlockLength / 2;
-        const int position = block.position() + cut;
-        QTextCursor cursor(&doc);
-        cursor.setPosition(position);
-        cursor.insertBlock();
-        m_cuts.append(position);
+        break;
     }
+    probe.endLayout();
+    return cut > 0 ? cut : maxBlockLength / 2;
 }
 
 QString TranslationTextView::textBetween(int from, int to) const
