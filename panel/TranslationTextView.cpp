@@ -114,36 +114,27 @@ void TranslationTextView::appendText(QStringView piece)
 
 qsizetype TranslationTextView::cutInParagraph(QStringView paragraph) const
 {
-    // The paragraph's lines as the document would wrap them, found on a layout of the first
-    // `maxBlockLength` characters only: the lines before the last two complete ones of that
-    // stretch wrap as they do in the whole paragraph.
     const QTextDocument& doc = *document();
     const qreal width = doc.textWidth();
     // Without a wrap to cut at (no width yet, or one endless word), cut in the middle.
     if (width <= 0)
         return maxBlockLength / 2;
+    // The paragraph's lines as the document would wrap them, found on a layout of its first
+    // `maxBlockLength` characters only, each of which is shaped here once. Where that stretch ends
+    // inside the paragraph, its last line is cut short and the one before may wrap otherwise
+    // than in the whole, so the cut goes at the end of the line before those two.
     const QStringView stretch = paragraph.first(std::min<qsizetype>(paragraph.size(), maxBlockLength));
-    const bool whole = stretch.size() == paragraph.size();
     QTextLayout probe(stretch.toString(), doc.defaultFont());
     probe.setTextOption(doc.defaultTextOption());
+    QList<qsizetype> lineEnds;
     probe.beginLayout();
-    qsizetype cut = -1;
     for (QTextLine line = probe.createLine(); line.isValid(); line = probe.createLine()) {
         line.setLineWidth(width);
-        const qsizetype end = line.textStart() + line.textLength();
-        if (end < maxBlockLength / 2)
-            continue;
-        if (end < stretch.size()) {
-            QTextLine next = probe.createLine();
-            if (next.isValid()) {
-                next.setLineWidth(width);
-                if (whole || next.textStart() + next.textLength() < stretch.size())
-                    cut = end;
-            }
-        }
-        break;
+        lineEnds.append(line.textStart() + line.textLength());
     }
     probe.endLayout();
+    const qsizetype trusted = stretch.size() == paragraph.size() ? 2 : 3;
+    const qsizetype cut = lineEnds.size() >= trusted ? lineEnds[lineEnds.size() - trusted] : 0;
     return cut > 0 ? cut : maxBlockLength / 2;
 }
 
