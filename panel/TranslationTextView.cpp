@@ -69,10 +69,18 @@ void TranslationTextView::setText(const QString& text)
         updateGeometry();
 }
 
-void TranslationTextView::appendText(QStringView piece)
+void TranslationTextView::appendText(QStringView text)
 {
-    if (piece.isEmpty())
+    if (text.isEmpty())
         return;
+    // A cursor makes one block of a CR LF pair; the pair is made one character first, so the
+    // cuts found in the text below are where the document has them.
+    QString joinedBreaks;
+    if (text.contains(u"\r\n")) {
+        joinedBreaks = text.toString();
+        joinedBreaks.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    const QStringView piece = joinedBreaks.isNull() ? text : QStringView(joinedBreaks);
     QTextDocument& doc = *document();
     const QTextBlock last = doc.lastBlock();
     const int lastStart = last.position();
