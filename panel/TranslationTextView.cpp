@@ -22,7 +22,8 @@ namespace {
 // The characters a text cursor turns into a new block.
 bool isBlockSeparator(QChar c)
 {
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1);
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) ||
+           c == QChar(0xfdd1);
 }
 
 } // namespace
@@ -128,9 +129,10 @@ qsizetype TranslationTextView::cutInParagraph(QStringView paragraph) const
     if (width <= 0)
         return maxBlockLength / 2;
     // The paragraph's lines as the document would wrap them, found on a layout of its first
-    // `maxBlockLength` characters only, each of which is shaped here once. Where that stretch ends
-    // inside the paragraph, its last line is cut short and the one before may wrap otherwise
-    // than in the whole, so the cut goes at the end of the line before those two.
+    // `maxBlockLength` characters only, each of which is shaped here once. The last line of that
+    // stretch may be cut short (by the stretch, or by a reply that goes on), and the line before
+    // it may then wrap otherwise than in the whole, so the cut goes at the end of the line before
+    // those two.
     const QStringView stretch = paragraph.first(std::min<qsizetype>(paragraph.size(), maxBlockLength));
     QTextLayout probe(stretch.toString(), doc.defaultFont());
     probe.setTextOption(doc.defaultTextOption());
@@ -141,8 +143,7 @@ qsizetype TranslationTextView::cutInParagraph(QStringView paragraph) const
         lineEnds.append(line.textStart() + line.textLength());
     }
     probe.endLayout();
-    const qsizetype trusted = stretch.size() == paragraph.size() ? 2 : 3;
-    const qsizetype cut = lineEnds.size() >= trusted ? lineEnds[lineEnds.size() - trusted] : 0;
+    const qsizetype cut = lineEnds.size() >= 3 ? lineEnds[lineEnds.size() - 3] : 0;
     return cut > 0 ? cut : maxBlockLength / 2;
 }
 

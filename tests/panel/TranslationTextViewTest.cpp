@@ -66,9 +66,9 @@ TEST(TranslationTextViewTest, PiecesAddedAtTheEndReadAndMeasureAsTheWholeTextSet
 // Latin words of many lengths, so the lines wrap at different places than a stretch cut short would.
 QString longLatinParagraph(int words)
 {
-    const QStringList vocabulary = {QStringLiteral("a"), QStringLiteral("translation"),
-                                           QStringLiteral("of"), QStringLiteral("incomprehensibilities"),
-                                           QStringLiteral("streams"), QStringLiteral("in")};
+    const QStringList vocabulary = {QStringLiteral("a"),       QStringLiteral("translation"),
+                                    QStringLiteral("of"),      QStringLiteral("incomprehensibilities"),
+                                    QStringLiteral("streams"), QStringLiteral("in")};
     QString text;
     for (int i = 0; i < words; ++i)
         text += vocabulary[(i * 7) % vocabulary.size()] + u' ';
@@ -88,7 +88,8 @@ TEST(TranslationTextViewTest, ALongParagraphLooksAsIfItWereOneBlock)
              Case{"latin words in pieces", longLatinParagraph(1500), 45},
              Case{"paragraphs of both at once",
                   longLatinParagraph(700) + u'\n' + longParagraph(800) + u'\n' + longLatinParagraph(600), 0},
-             Case{"CR LF breaks in pieces", longParagraph(400) + QStringLiteral("\r\n") + longLatinParagraph(500), 7},
+             Case{"CR LF breaks in pieces",
+                  longParagraph(400) + QStringLiteral("\r\n") + longLatinParagraph(500), 7},
          }) {
         ShownView view;
         if (c.pieceLength == 0)
@@ -113,7 +114,8 @@ TEST(TranslationTextViewTest, ALongParagraphLooksAsIfItWereOneBlock)
 
 TEST(TranslationTextViewTest, ALongPieceReachesTheDocumentAsOneChangeWithAllItsCuts)
 {
-    // One change is one layout of the new text; a change per cut lays out the rest of the piece again each time.
+    // One change is one layout of the new text; a change per cut lays out the rest of the piece again each
+    // time.
     ShownView view;
     view.view.appendText(longParagraph(100));
     int changes = 0;
