@@ -1,8 +1,8 @@
 // A reply of up to many megabytes in small events, from a server on a thread of its own, through the real
 // engine, session and floating panel: the longest time the GUI thread is busy at once (a 1 ms
-// heartbeat timer's longest gap), the process's peak memory growth and how much text the panel
-// showed. Run either as one paragraph or with a line break every 40 events; a run that is not done
-// after two minutes is stopped and reports what it reached.
+// heartbeat timer's longest gap once the panel is shown), the run's peak memory growth and how much
+// text the panel showed. Run either as one paragraph or with a line break every 40 events; a run
+// that is not done after two minutes is stopped and reports what it reached.
 #include "ServerThread.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/SessionFixture.h"
@@ -10,12 +10,11 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,11 +27,24 @@ namespace {
 
 constexpr int kGiveUpSeconds = 120;
 
-long peakResidentKiB()
+// A line of /proc/self/status such as "VmHWM:", in KiB.
+long statusKiB(const QByteArray& key)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Starts the peak resident size over from the present one, so each run reports its own peak.
+void resetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }
 
 // 64 KiB of short events, as a chatty model sends them; `lineEvery` > 0 ends every so many
@@ -43,7 +55,8 @@ QByteArray eventBlock(int lineEvery)
     for (int i = 0; block.size() < 64 * 1024; ++i) {
         const QByteArray end = lineEvery > 0 && i % lineEvery == lineEvery - 1 ? "\\n" : " ";
         block += R"(data: {"choices":[{"index":0,"delta":{"content":"词语 )" + QByteArray::number(i) + end +
-                 R"("},"finish_reason":null}]})" "\n\n";
+                 R"("},"finish_reason":null}]})"
+                 "\n\n";
     }
     return block;
 }
@@ -55,16 +68,18 @@ LocalHttpServer::Reply endlessEvents(qint64 total, int lineEvery, std::atomic<qi
                                                                        const LocalHttpServer::Request&) {
         const QByteArray block = eventBlock(lineEvery);
         const auto topUp = [&socket, total, &written, block] {
-            while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 4 * block.size() &&
-                   written < total)
+            while (socket.state() == QAbstractSocket::ConnectedState &&
+                   socket.bytesToWrite() < 4 * block.size() && written < total)
                 written += socket.write(block);
             if (written >= total && socket.state() == QAbstractSocket::ConnectedState) {
-                socket.write("data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n");
+                socket.write(
+                    "data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n");
                 socket.disconnectFromHost();
             }
         };
         QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, topUp);
-        written += socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n");
+        written +=
+            socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n");
         topUp();
     });
 }
@@ -82,7 +97,8 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
     f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
     FloatingPanelController controller(f.session, f.settings, windows.ports());
 
-    const long before = peakResidentKiB();
+    resetPeakResident();
+    const long before = statusKiB("VmRSS:");
     std::atomic<qint64> written = 0;
     qint64 longestBusyUs = 0;
     double elapsedSeconds = 0;
@@ -104,10 +120,12 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
                 loop.quit();
         });
         sinceStart.start();
-        sinceBeat.start();
-        heartbeat.start();
         f.session.setSource(QStringLiteral("x"), false, std::nullopt);
         controller.show(PanelMode::selection, QRectF(100, 100, 200, 18));
+        // Counted from the shown panel on: the first show builds the panel, which the first-paint
+        // benchmark measures, and would hide the stream's figure in the first run.
+        sinceBeat.start();
+        heartbeat.start();
         loop.exec();
         elapsedSeconds = double(sinceStart.elapsed()) / 1000.0;
     }
@@ -116,7 +134,7 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
     state.counters["shown_Mchars"] = double(f.session.translatedText().size()) / 1e6;
     state.counters["elapsed_s"] = elapsedSeconds;
     state.counters["longest_busy_ms"] = double(longestBusyUs) / 1000.0;
-    state.counters["peak_growth_MiB"] = double(peakResidentKiB() - before) / 1024.0;
+    state.counters["peak_growth_MiB"] = double(statusKiB("VmHWM:") - before) / 1024.0;
     const auto phase = f.session.phase();
     state.SetLabel(phase.kind() == TranslationViewModel::Phase::done    ? std::string("complete")
                    : phase.kind() == TranslationViewModel::Phase::error ? phase.message().toStdString()

@@ -17,6 +17,17 @@
 
 namespace quenza {
 
+namespace {
+
+// The characters a text cursor turns into a new block.
+bool isBlockSeparator(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) ||
+           c == QChar(0xfdd1);
+}
+
+} // namespace
+
 TranslationTextView::TranslationTextView(int pixelSize, int lineHeight, QWidget* parent)
     : QTextEdit(parent), m_lineHeight(lineHeight)
 {
@@ -59,47 +70,81 @@ void TranslationTextView::setText(const QString& text)
         updateGeometry();
 }
 
-void TranslationTextView::appendText(QStringView piece)
+void TranslationTextView::appendText(QStringView text)
 {
-    if (piece.isEmpty())
+    if (text.isEmpty())
         return;
-    QTextCursor cursor(document());
+    // A cursor makes one block of a CR LF pair; the pair is made one character first, so the
+    // cuts found in the text below are where the document has them.
+    QString joinedBreaks;
+    if (text.contains(u"\r\n")) {
+        joinedBreaks = text.toString();
+        joinedBreaks.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    const QStringView piece = joinedBreaks.isNull() ? text : QStringView(joinedBreaks);
+    QTextDocument& doc = *document();
+    const QTextBlock last = doc.lastBlock();
+    const int lastStart = last.position();
+    // The open paragraph and the piece, where the cuts are found before the document sees any of
+    // it: the document then lays out the new text once, in one edit, instead of once per cut.
+    const QString paragraphs = last.text().append(piece);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(piece.toString());
-    splitLongLastBlock();
+    // Block separators one by one, so the document's positions stay those of the text as given.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        if (!isBlockSeparator(piece[i]))
+            continue;
+        cursor.insertText(piece.sliced(from, i - from).toString());
+        cursor.insertBlock();
+        from = i + 1;
+    }
+    cursor.insertText(piece.sliced(from).toString());
+
+    int inserted = 0;
+    for (qsizetype blockStart = 0; blockStart <= paragraphs.size();) {
+        qsizetype blockEnd = blockStart;
+        while (blockEnd < paragraphs.size() && !isBlockSeparator(paragraphs[blockEnd]))
+            ++blockEnd;
+        while (blockEnd - blockStart >= maxBlockLength) {
+            blockStart += cutInParagraph(QStringView(paragraphs).sliced(blockStart, blockEnd - blockStart));
+            const int position = lastStart + int(blockStart) + inserted;
+            cursor.setPosition(position);
+            cursor.insertBlock();
+            m_cuts.append(position);
+            ++inserted;
+        }
+        blockStart = blockEnd + 1;
+    }
+    cursor.endEditBlock();
     updateGeometry();
 }
 
-void TranslationTextView::splitLongLastBlock()
+qsizetype TranslationTextView::cutInParagraph(QStringView paragraph) const
 {
-    QTextDocument& doc = *document();
-    for (QTextBlock block = doc.lastBlock(); block.length() > maxBlockLength; block = doc.lastBlock()) {
-        // The block's lines as the document wraps them, found on a layout of its own: asking the
-        // document's layout would make it lay out everything before the block first.
-        const QString text = block.text();
-        QTextLayout probe(text, doc.defaultFont());
-        probe.setTextOption(doc.defaultTextOption());
-        probe.beginLayout();
-        int cut = -1;
-        for (QTextLine line = probe.createLine(); doc.textWidth() > 0 && line.isValid(); line = probe.createLine()) {
-            line.setLineWidth(doc.textWidth());
-            const int end = line.textStart() + line.textLength();
-            if (end >= maxBlockLength / 2) {
-                if (end < text.size())
-                    cut = end;
-                break;
-            }
-        }
-        probe.endLayout();
-        // Without a wrap to cut at (no width yet, or one endless word), cut in the middle.
-        if (cut <= 0)
-            cut = maxBlockLength / 2;
-        const int position = block.position() + cut;
-        QTextCursor cursor(&doc);
-        cursor.setPosition(position);
-        cursor.insertBlock();
-        m_cuts.append(position);
+    const QTextDocument& doc = *document();
+    const qreal width = doc.textWidth();
+    // Without a wrap to cut at (no width yet, or one endless word), cut in the middle.
+    if (width <= 0)
+        return maxBlockLength / 2;
+    // The paragraph's lines as the document would wrap them, found on a layout of its first
+    // `maxBlockLength` characters only, each of which is shaped here once. The last line of that
+    // stretch may be cut short (by the stretch, or by a reply that goes on), and the line before
+    // it may then wrap otherwise than in the whole, so the cut goes at the end of the line before
+    // those two.
+    const QStringView stretch = paragraph.first(std::min<qsizetype>(paragraph.size(), maxBlockLength));
+    QTextLayout probe(stretch.toString(), doc.defaultFont());
+    probe.setTextOption(doc.defaultTextOption());
+    QList<qsizetype> lineEnds;
+    probe.beginLayout();
+    for (QTextLine line = probe.createLine(); line.isValid(); line = probe.createLine()) {
+        line.setLineWidth(width);
+        lineEnds.append(line.textStart() + line.textLength());
     }
+    probe.endLayout();
+    const qsizetype cut = lineEnds.size() >= 3 ? lineEnds[lineEnds.size() - 3] : 0;
+    return cut > 0 ? cut : maxBlockLength / 2;
 }
 
 QString TranslationTextView::textBetween(int from, int to) const

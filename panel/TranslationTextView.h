@@ -33,7 +33,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void splitLongLastBlock();
+    // Where to cut a paragraph of at least `maxBlockLength` characters: at the end of a wrapped line.
+    qsizetype cutInParagraph(QStringView paragraph) const;
     QString textBetween(int from, int to) const;
 
     const int m_lineHeight;
