@@ -33,6 +33,7 @@ public:
         : QObject(QCoreApplication::instance()), m_ports(ports), m_backup(std::move(backup)),
           m_primaryBackup(std::move(primaryBackup))
     {
+        setObjectName(TextInsertionService::pasteJobName);
         QTimer::singleShot(pasteDelayMs, this, [this] {
             m_started = m_ports.pump.now();
             paste();

@@ -13,6 +13,10 @@ namespace TextInsertionService {
 // Returns at once; the paste and the restore happen later on the GUI thread.
 void insertViaPaste(const QString& text, const DesktopPorts& ports);
 
+// The object name of an insertion still under way (a child of the application until it has
+// given the user's clipboard back).
+inline constexpr QLatin1String pasteJobName{"quenza-paste-job"};
+
 } // namespace TextInsertionService
 
 } // namespace quenza

@@ -12,6 +12,7 @@
 #include "support/FakeKeyboard.h"
 #include "support/QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,18 @@ const ClipboardContents imageAndText({{QStringLiteral("image/png"), QByteArray("
 
 class CaptureRoads : public testing::Test {
 protected:
+    // An insertion still restoring the clipboard would use this test's fakes after they went.
+    void TearDown() override
+    {
+        pump.advance(60);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                return !QCoreApplication::instance()->findChild<QObject*>(TextInsertionService::pasteJobName,
+                                                                         Qt::FindDirectChildrenOnly);
+            },
+            5000));
+    }
+
     Selection capture() { return SelectionService::capture(ports); }
 
     std::shared_ptr<FakeAccessibleElement> focusField(const QString& selected)
