@@ -13,10 +13,13 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
-#include <QTest>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
 
 using namespace quenza;
 
@@ -31,10 +34,29 @@ HistoryWindowController& window()
     return controller;
 }
 
+// Runs the event loop for `time`, or until `done`; unlike QTest's waits it never sleeps, so a
+// timer of the GUI thread runs as soon as it is due.
+void runEventLoop(std::chrono::milliseconds time, const std::function<bool()>& done = {})
+{
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done && done())
+            loop.quit();
+    });
+    end.start(time);
+    check.start(1);
+    loop.exec();
+}
+
 // Waits for the search's answer, then lays out the visible rows and paints them.
 void showList(HistoryView& view)
 {
-    if (!QTest::qWaitFor([&] { return !view.isSearchPending(); }, 10000))
+    runEventLoop(std::chrono::seconds(10), [&] { return !view.isSearchPending(); });
+    if (view.isSearchPending())
         qFatal("the search did not answer");
     view.list()->viewport()->repaint();
     QApplication::processEvents();
@@ -62,7 +84,7 @@ void typeWordKeyByKey(benchmark::State& state, const QString& word, std::chrono:
         watcher.start();
         for (qsizetype typed = 1; typed <= word.size(); ++typed) {
             view.searchField()->setText(word.first(typed));
-            QTest::qWait(static_cast<int>(keyGap.count()));
+            runEventLoop(keyGap);
         }
         QElapsedTimer afterLastKey;
         afterLastKey.start();
