@@ -1,6 +1,7 @@
 #include "settings/views/SignInForm.h"
 
 #include "settings/AuthStore.h"
+#include "settings/views/SettingsSection.h"
 #include "ui/PanelIcon.h"
 #include "ui/PanelStyle.h"
 #include "ui/ProminentButton.h"
@@ -41,18 +42,6 @@ QLineEdit* field(const QString& placeholder)
     return edit;
 }
 
-// A wrapping line of plain text in the caption font and the secondary colour.
-// Its colour follows a change of theme.
-QLabel* secondaryCaption(const QString& text = {})
-{
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(PanelStyle::font(PanelStyle::TextStyle::caption));
-    PanelStyle::setTextColor(*label, PanelStyle::secondary);
-    return label;
-}
-
 } // namespace
 
 SignInForm::SignInForm(AuthStore& auth, std::function<void()> onSignedIn, QWidget* parent)
@@ -90,7 +79,7 @@ SignInForm::SignInForm(AuthStore& auth, std::function<void()> onSignedIn, QWidge
     auto* codeLayout = new QVBoxLayout(m_codeStage);
     codeLayout->setContentsMargins(0, 0, 0, 0);
     codeLayout->setSpacing(12);
-    m_sentCaption = secondaryCaption();
+    m_sentCaption = SettingsSection::caption(QString());
     m_codeField = field(tr("6 位验证码"));
     m_verifyButton = new ProminentButton(tr("登录"));
     m_verifyButton->setFixedHeight(kControlHeight);
@@ -114,7 +103,7 @@ SignInForm::SignInForm(AuthStore& auth, std::function<void()> onSignedIn, QWidge
     waitingLayout->setContentsMargins(0, 0, 0, 0);
     waitingLayout->setSpacing(8);
     //: shown while the web sign-in page is open in the browser
-    QLabel* waitingLabel = secondaryCaption(tr("正在等待浏览器中的登录…"));
+    QLabel* waitingLabel = SettingsSection::caption(tr("正在等待浏览器中的登录…"));
     m_cancelButton = new QPushButton(tr("取消"));
     m_cancelButton->setFlat(true);
     m_cancelButton->setCursor(Qt::PointingHandCursor);
