@@ -4,6 +4,7 @@
 // search waits for a pause in typing and runs off the GUI thread; typing a word key by key
 // reports the longest time the GUI thread was busy at once and the time from the last key to
 // the rows.
+#include "BusyWatch.h"
 #include "StoredHistory.h"
 #include "history/HistoryView.h"
 #include "history/HistoryWindowController.h"
@@ -72,16 +73,8 @@ void typeWordKeyByKey(benchmark::State& state, const QString& word, std::chrono:
     for (auto _ : state) {
         view.searchField()->clear();
         showList(view);
-        QElapsedTimer sinceTick;
-        double longest = 0;
-        QTimer watcher;
-        watcher.setInterval(1);
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
-            sinceTick.restart();
-        });
-        sinceTick.start();
-        watcher.start();
+        bench::BusyWatch watch;
+        watch.start();
         for (qsizetype typed = 1; typed <= word.size(); ++typed) {
             view.searchField()->setText(word.first(typed));
             runEventLoop(keyGap);
@@ -90,8 +83,8 @@ void typeWordKeyByKey(benchmark::State& state, const QString& word, std::chrono:
         afterLastKey.start();
         showList(view);
         const double results = afterLastKey.nsecsElapsed() / 1e6 + static_cast<double>(keyGap.count());
-        watcher.stop();
-        longestBlockMs = std::max(longestBlockMs, longest);
+        watch.stop();
+        longestBlockMs = std::max(longestBlockMs, watch.longestMs());
         resultsAfterLastKeyMs = std::max(resultsAfterLastKeyMs, results);
     }
     state.counters["longestGuiBlockMs"] = longestBlockMs;

@@ -1,6 +1,7 @@
 // A reply of many megabytes in small events, served from a thread of its own: the longest time the
 // engine keeps the event loop's thread busy at once (a 1 ms heartbeat timer's longest gap), the
 // process's peak memory growth, and how much of the reply was read before the stream ended.
+#include "BusyWatch.h"
 #include "core/TranslationEngine.h"
 #include "support/LocalHttpServer.h"
 
@@ -101,7 +102,7 @@ void BM_LargeStreamOfSmallEvents(benchmark::State& state)
 
     const long before = peakResidentKiB();
     std::atomic<qint64> written = 0;
-    qint64 longestBusyUs = 0;
+    double longestBusyMs = 0;
     qint64 pieceBytes = 0;
     std::optional<TranslationError> outcome;
     for (auto _ : state) {
@@ -109,29 +110,22 @@ void BM_LargeStreamOfSmallEvents(benchmark::State& state)
         pieceBytes = 0;
         serverThread.run([&] { serverThread.server().enqueue(endlessEvents(total, written)); });
         QEventLoop loop;
-        QElapsedTimer sinceBeat;
-        QTimer heartbeat;
-        heartbeat.setTimerType(Qt::PreciseTimer);
-        heartbeat.setInterval(1);
-        QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
-            longestBusyUs = std::max(longestBusyUs, sinceBeat.nsecsElapsed() / 1000 - 1000);
-            sinceBeat.restart();
-        });
+        bench::BusyWatch watch;
         TranslationStream::Callbacks callbacks;
         callbacks.onPiece = [&](const QString& piece) { pieceBytes += piece.size(); };
         callbacks.onFinished = [&](const std::optional<TranslationError>& error) {
             outcome = error;
             loop.quit();
         };
-        sinceBeat.start();
-        heartbeat.start();
+        watch.start();
         auto stream = engine.translate(QStringLiteral("x"), Language::english, {}, config, std::move(callbacks));
         loop.exec();
+        longestBusyMs = std::max(longestBusyMs, watch.longestMs());
     }
     state.counters["offered_MB"] = double(total) / 1e6;
     state.counters["sent_MB"] = double(written) / 1e6;
     state.counters["text_Mchars"] = double(pieceBytes) / 1e6;
-    state.counters["longest_busy_ms"] = double(longestBusyUs) / 1000.0;
+    state.counters["longest_busy_ms"] = longestBusyMs;
     state.counters["peak_growth_MiB"] = double(peakResidentKiB() - before) / 1024.0;
     state.SetLabel(outcome ? outcome->errorDescription().toStdString() : std::string("complete"));
 }

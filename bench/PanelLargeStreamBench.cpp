@@ -4,6 +4,7 @@
 // text the panel showed. Run either as one paragraph or with a line break every 40 events; a run
 // that is not done after two minutes is stopped and reports what it reached.
 #include "ServerThread.h"
+#include "BusyWatch.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/SessionFixture.h"
 #include "support/FakeWindowSystem.h"
@@ -100,20 +101,14 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
     resetPeakResident();
     const long before = statusKiB("VmRSS:");
     std::atomic<qint64> written = 0;
-    qint64 longestBusyUs = 0;
+    double longestBusyMs = 0;
     double elapsedSeconds = 0;
     for (auto _ : state) {
         written = 0;
         serverThread.run([&] { serverThread.server().enqueue(endlessEvents(total, lineEvery, written)); });
         QEventLoop loop;
-        QElapsedTimer sinceBeat;
         QElapsedTimer sinceStart;
-        QTimer heartbeat;
-        heartbeat.setTimerType(Qt::PreciseTimer);
-        heartbeat.setInterval(1);
-        QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
-            longestBusyUs = std::max(longestBusyUs, sinceBeat.nsecsElapsed() / 1000 - 1000);
-            sinceBeat.restart();
+        bench::BusyWatch watch([&] {
             const auto phase = f.session.phase().kind();
             if (phase == TranslationViewModel::Phase::done || phase == TranslationViewModel::Phase::error ||
                 sinceStart.elapsed() > kGiveUpSeconds * 1000)
@@ -124,16 +119,16 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
         controller.show(PanelMode::selection, QRectF(100, 100, 200, 18));
         // Counted from the shown panel on: the first show builds the panel, which the first-paint
         // benchmark measures, and would hide the stream's figure in the first run.
-        sinceBeat.start();
-        heartbeat.start();
+        watch.start();
         loop.exec();
+        longestBusyMs = std::max(longestBusyMs, watch.longestMs());
         elapsedSeconds = double(sinceStart.elapsed()) / 1000.0;
     }
     state.counters["offered_MB"] = double(total) / 1e6;
     state.counters["sent_MB"] = double(written) / 1e6;
     state.counters["shown_Mchars"] = double(f.session.translatedText().size()) / 1e6;
     state.counters["elapsed_s"] = elapsedSeconds;
-    state.counters["longest_busy_ms"] = double(longestBusyUs) / 1000.0;
+    state.counters["longest_busy_ms"] = longestBusyMs;
     state.counters["peak_growth_MiB"] = double(statusKiB("VmHWM:") - before) / 1024.0;
     const auto phase = f.session.phase();
     state.SetLabel(phase.kind() == TranslationViewModel::Phase::done    ? std::string("complete")
