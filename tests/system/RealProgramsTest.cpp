@@ -1,6 +1,7 @@
 // Capture and insertion in the programs people use, each started for real under the desktop
 // test session: GTK 3 (zenity), GTK 4 (gnome-text-editor and its search field), a terminal
-// (xterm), Chromium, Firefox, LibreOffice Writer and Calc, AbiWord and GNU Emacs.
+// (xterm), Chromium, Firefox, LibreOffice Writer and Calc, AbiWord, GNU Emacs, and the tests' own
+// Qt editor with a side list of documents.
 #include "system/CarbonHotKey.h"
 #include "system/ClipboardKeeper.h"
 #include "system/HotKeyGrabber.h"
@@ -421,6 +422,33 @@ TEST_F(RealPrograms, EditorWhoseControlCIsAPrefixKey)
     QTest::qWait(300);
     EXPECT_EQ(captureBy(Trigger::ControlAltQ).text, QStringLiteral("Hello quenza 译文!"));
     expectUsersClipboard();
+}
+
+TEST_F(RealPrograms, EditorWithASideListOfDocumentsThatTakesTheFocusEventBack)
+{
+    DesktopProgram editor;
+    ASSERT_TRUE(editor.start(QStringLiteral(QUENZA_TEXTAPP_PATH), {QStringLiteral("--side-list")},
+                             QStringLiteral("quenza_test_textapp")));
+    ASSERT_TRUE(editor.focus());
+    QTest::qWait(500);
+    // A document is picked in the list, then the user types in it and selects a word. Typing
+    // refills the list, whose current cell then raises a focus event again although the text
+    // has the keyboard: the newest focus is that cell, with neither text nor a selection.
+    ASSERT_TRUE(
+        keys({QStringLiteral("mousemove"), QStringLiteral("--window"), editor.window(), QStringLiteral("60"),
+              QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("1")}));
+    QTest::qWait(300);
+    ASSERT_TRUE(
+        keys({QStringLiteral("mousemove"), QStringLiteral("--window"), editor.window(), QStringLiteral("330"),
+              QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")}));
+    QTest::qWait(300);
+    ASSERT_TRUE(keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                      QStringLiteral("Hello quenza world")}));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("ctrl+shift+Left")}));
+    QTest::qWait(300);
+    expectCapture(editor, QStringLiteral("world"), true, QStringLiteral("direct"));
+    EXPECT_TRUE(log.texts().contains(QStringLiteral("聚焦元素无文本无选区, 改取窗口内有选区的可编辑元素")))
+        << "the list's cell was not the focus: " << log.texts().join(u'\n').toStdString();
 }
 
 struct Browser {

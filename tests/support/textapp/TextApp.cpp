@@ -1,10 +1,13 @@
 // A small real application for the desktop tests: an editable field and a read-only text,
 // visible to accessibility. It takes one command per line on standard input and answers each
-// with one line on standard output.
+// with one line on standard output. Started with --side-list it is instead an editor with a
+// list of documents beside it, used by mouse and keyboard alone.
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QCryptographicHash>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,11 +15,14 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
+#include <QStringList>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -65,12 +71,53 @@ QByteArray clipboardDigest()
     return QJsonDocument(formats).toJson(QJsonDocument::Compact);
 }
 
+// Editors keep their open documents in a list beside the text; clicking a document there and
+// then typing in the text is what an editor's user does.
+int runSideListEditor(QApplication& application)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Quenza documents"));
+    auto* layout = new QHBoxLayout(&window);
+    const QStringList names{QStringLiteral("notes.txt"), QStringLiteral("letter.txt"),
+                            QStringLiteral("todo.txt")};
+    auto* documents = new QTableWidget(0, 1, &window);
+    // The list is filled anew whenever a document changes, marking the modified one, and the
+    // open document is made its current row again.
+    const auto fill = [documents, names](int modifiedRow) {
+        const int open = std::max(documents->currentRow(), 0);
+        documents->setRowCount(0);
+        documents->setRowCount(static_cast<int>(names.size()));
+        for (int row = 0; row < names.size(); ++row)
+            documents->setItem(
+                row, 0,
+                new QTableWidgetItem(names[row] + (row == modifiedRow ? QStringLiteral(" *") : QString())));
+        documents->setCurrentCell(open, 0);
+    };
+    fill(-1);
+    documents->horizontalHeader()->hide();
+    documents->verticalHeader()->hide();
+    documents->horizontalHeader()->setStretchLastSection(true);
+    documents->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    documents->setFixedWidth(140);
+    auto* editor = new QPlainTextEdit(&window);
+    QObject::connect(
+        editor, &QPlainTextEdit::modificationChanged, documents,
+        [documents, fill](bool modified) { fill(modified ? std::max(documents->currentRow(), 0) : -1); });
+    layout->addWidget(documents);
+    layout->addWidget(editor);
+    window.setGeometry(200, 150, 520, 240);
+    window.show();
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication application(argc, argv);
+    if (application.arguments().contains(QStringLiteral("--side-list")))
+        return runSideListEditor(application);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quenza text app"));
     auto* layout = new QVBoxLayout(&window);
