@@ -29,8 +29,13 @@ TEST(DefaultVoice, ALanguageWithoutVoicesGetsTheEnginesDefaultNotTheLastOneUsed)
         // again in quick succession.
         QSignalSpy finishes(&synth, &SpeechEngine::didFinish);
         QSignalSpy cancels(&synth, &SpeechEngine::didCancel);
+        // flite also crashes now and then when the next word follows the end report at once: let
+        // its audio output wind down first.
         const auto waitForEnd = [&](qsizetype count) {
-            return QTest::qWaitFor([&] { return finishes.size() + cancels.size() >= count; }, 20000);
+            const bool ended =
+                QTest::qWaitFor([&] { return finishes.size() + cancels.size() >= count; }, 20000);
+            QTest::qWait(300);
+            return ended;
         };
         // Klingon has no voice anywhere: the first utterance shows the engine's default.
         ASSERT_TRUE(speech.voices(QStringLiteral("tlh")).result().isEmpty());
