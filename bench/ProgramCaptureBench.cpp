@@ -177,6 +177,14 @@ void measure(benchmark::State& state, const char* program, const std::function<b
 
 const QString page = QStringLiteral(QUENZA_TEST_PAGE);
 
+// A document in the program's throwaway profile; empty when it cannot be written.
+QString writeDocument(const DesktopProgram& p, const QString& name, const QByteArray& text)
+{
+    const QString file = p.profile() + u'/' + name;
+    QFile document(file);
+    return document.open(QIODevice::WriteOnly) && document.write(text) == text.size() ? file : QString();
+}
+
 void BM_CaptureGtk3Entry(benchmark::State& state)
 {
     measure(
@@ -193,10 +201,8 @@ void BM_CaptureGtk4Editor(benchmark::State& state)
     measure(
         state, "gnome-text-editor",
         [](DesktopProgram& p) {
-            const QString file = p.profile() + QStringLiteral("/notes.txt");
-            QFile notes(file);
-            return notes.open(QIODevice::WriteOnly) && notes.write("Hello quenza world") > 0 &&
-                   (notes.close(), ProgramLaunchers::startGtk4Editor(p, file));
+            const QString file = writeDocument(p, QStringLiteral("notes.txt"), "Hello quenza world");
+            return !file.isEmpty() && ProgramLaunchers::startGtk4Editor(p, file);
         },
         {QStringLiteral("key"), QStringLiteral("ctrl+End"), QStringLiteral("ctrl+shift+Left")},
         QStringLiteral("world"));
@@ -209,10 +215,8 @@ void BM_CaptureGtk4SearchEntry(benchmark::State& state)
     measure(
         state, "gnome-text-editor",
         [](DesktopProgram& p) {
-            const QString file = p.profile() + QStringLiteral("/notes.txt");
-            QFile notes(file);
-            return notes.open(QIODevice::WriteOnly) && notes.write("Hello quenza world") > 0 &&
-                   (notes.close(), ProgramLaunchers::startGtk4Editor(p, file)) && p.focus() &&
+            const QString file = writeDocument(p, QStringLiteral("notes.txt"), "Hello quenza world");
+            return !file.isEmpty() && ProgramLaunchers::startGtk4Editor(p, file) && p.focus() &&
                    (QTest::qWait(800), true) && keys({QStringLiteral("key"), QStringLiteral("ctrl+f")}) &&
                    (QTest::qWait(500), true) && keys({QStringLiteral("type"), QStringLiteral("quenza")});
         },
@@ -262,10 +266,8 @@ void BM_CaptureAbiWordPrimary(benchmark::State& state)
     measure(
         state, "abiword",
         [](DesktopProgram& p) {
-            const QString file = p.profile() + QStringLiteral("/letter.txt");
-            QFile letter(file);
-            return letter.open(QIODevice::WriteOnly) && letter.write("Hello quenza world\n") > 0 &&
-                   (letter.close(), ProgramLaunchers::startAbiWord(p, file)) && (QTest::qWait(1000), true);
+            const QString file = writeDocument(p, QStringLiteral("letter.txt"), "Hello quenza world\n");
+            return !file.isEmpty() && ProgramLaunchers::startAbiWord(p, file) && (QTest::qWait(1000), true);
         },
         {QStringLiteral("key"), QStringLiteral("ctrl+Home"), QStringLiteral("End"),
          QStringLiteral("ctrl+shift+Left")},
@@ -277,10 +279,8 @@ void BM_CaptureEmacsPrimary(benchmark::State& state)
     measure(
         state, "emacs",
         [](DesktopProgram& p) {
-            const QString file = p.profile() + QStringLiteral("/notes.txt");
-            QFile notes(file);
-            return notes.open(QIODevice::WriteOnly) && notes.write("Hello quenza world") > 0 &&
-                   (notes.close(), ProgramLaunchers::startEmacs(p, file)) && (QTest::qWait(800), true);
+            const QString file = writeDocument(p, QStringLiteral("notes.txt"), "Hello quenza world");
+            return !file.isEmpty() && ProgramLaunchers::startEmacs(p, file) && (QTest::qWait(800), true);
         },
         {QStringLiteral("key"), QStringLiteral("ctrl+End"), QStringLiteral("ctrl+shift+Left")},
         QStringLiteral("world"));
