@@ -26,6 +26,13 @@ bool hasSelectedText(AtspiAccessible* accessible, Responsiveness& responsiveness
     return nonEmpty;
 }
 
+bool isMenu(AtspiAccessible* accessible, Responsiveness& responsiveness)
+{
+    const AtspiRole role =
+        guarded(responsiveness, [&](GError** e) { return atspi_accessible_get_role(accessible, e); });
+    return role == ATSPI_ROLE_MENU_BAR || role == ATSPI_ROLE_MENU;
+}
+
 } // namespace
 
 GObjectRef<AtspiAccessible> editableWithSelectionIn(AtspiAccessible* window, Responsiveness& responsiveness)
@@ -38,7 +45,10 @@ GObjectRef<AtspiAccessible> editableWithSelectionIn(AtspiAccessible* window, Res
                    hasSelectedText(node, responsiveness);
         },
         [&](AtspiAccessible* node) {
-            return !hasState(node, ATSPI_STATE_MANAGES_DESCENDANTS, responsiveness);
+            // Menus and hidden pages hold no text the user selected; a sheet's cells are too
+            // many to ask.
+            return !isMenu(node, responsiveness) && hasState(node, ATSPI_STATE_SHOWING, responsiveness) &&
+                   !hasState(node, ATSPI_STATE_MANAGES_DESCENDANTS, responsiveness);
         });
 }
 
