@@ -61,6 +61,10 @@ public:
     {
         return m_real.editableTextWithSelection();
     }
+    bool onlyUnannouncedFocusLostWithin(double seconds) const override
+    {
+        return m_real.onlyUnannouncedFocusLostWithin(seconds);
+    }
     double firstQuestion = -1;
 
 private:

@@ -24,6 +24,14 @@ public:
     // An editable text element of the active window with a non-empty selection; none when the
     // window holds none.
     virtual std::shared_ptr<AccessibleElement> editableTextWithSelection() { return nullptr; }
+    // Whether, within the last `seconds`, elements told of losing the focus and none of them had
+    // told of gaining it: such a program (a GTK 4 field) will not tell of the focus coming back
+    // after a hot key's grab either. False when unknown.
+    virtual bool onlyUnannouncedFocusLostWithin(double seconds) const
+    {
+        (void)seconds;
+        return false;
+    }
 };
 
 } // namespace quenza

@@ -28,6 +28,9 @@ constexpr double focusSettleSeconds = 0.2;
 constexpr double focusSettlePollSeconds = 0.01;
 constexpr double refocusWaitSeconds = 0.5;
 constexpr double refocusPollSeconds = 0.02;
+// A focus loss told just before the capture began can still be the grab's: the program may tell
+// it before the hot key reaches this process.
+constexpr double grabLossSlackSeconds = 0.25;
 // A rectangle this far outside the focused window is taken as relative to that window.
 constexpr double windowSlack = 4;
 constexpr double editablePollSeconds = 0.25;
@@ -74,13 +77,18 @@ bool waitForKeysUp(const DesktopPorts& ports)
 }
 
 // After the grab some programs report their focus again only a while later (a browser under
-// load takes well over the first wait); until then no element has the focus. Returns the last
-// read, none when the time was over first.
-Element waitForFocusedElement(const DesktopPorts& ports)
+// load takes well over the first wait); until then no element has the focus. A program whose
+// grab-time focus loss came from an element that never told of gaining it will not tell of its
+// return either, and is not waited for. Returns the last read, none when the time was over first.
+Element waitForFocusedElement(const DesktopPorts& ports, double captureStarted)
 {
     const double deadline = ports.pump.now() + refocusWaitSeconds;
+    const auto wontBeTold = [&] {
+        return ports.accessibility.onlyUnannouncedFocusLostWithin(ports.pump.now() - captureStarted +
+                                                                   grabLossSlackSeconds);
+    };
     Element element = ports.accessibility.focusedElement();
-    while (!element && ports.pump.now() < deadline) {
+    while (!element && ports.pump.now() < deadline && !wontBeTold()) {
         ports.pump.runOnce(refocusPollSeconds);
         element = ports.accessibility.focusedElement();
     }
@@ -311,6 +319,7 @@ std::optional<QString> primarySelection(const DesktopPorts& ports, const Element
 
 Selection capture(const DesktopPorts& ports, Trigger trigger)
 {
+    const double started = ports.pump.now();
     ports.focus.rememberFocusedWindow();
     const bool grabbed = trigger == Trigger::GrabbedHotKey;
     std::optional<Element> read;
@@ -319,7 +328,7 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
         waitFully(ports.pump, firstWaitSeconds);
         waitForFocusToSettle(ports);
         if (keysWereDown)
-            read = waitForFocusedElement(ports);
+            read = waitForFocusedElement(ports, started);
     } else {
         // Nothing took the focus: one turn of the event loop lets the program's latest
         // accessibility notices in.

@@ -79,6 +79,11 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::editableTextWithSelection
     return found;
 }
 
+bool AtspiAccessibility::onlyUnannouncedFocusLostWithin(double seconds) const
+{
+    return d->available && d->history.onlyUnannouncedLossesWithin(seconds);
+}
+
 std::optional<double> AtspiAccessibility::secondsSinceFocusChange() const
 {
     return d->history.secondsSinceChange();

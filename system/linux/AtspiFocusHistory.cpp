@@ -1,5 +1,6 @@
 #include "system/linux/AtspiFocusHistory.h"
 
+#include <algorithm>
 
 namespace quenza {
 
@@ -40,8 +41,12 @@ void AtspiFocusHistory::listen()
 void AtspiFocusHistory::onFocusChanged(AtspiEvent* event, void* data)
 {
     auto* self = static_cast<AtspiFocusHistory*>(data);
-    if (event->detail1 == 1 && event->source)
-        self->note(event->source);
+    if (event->source) {
+        if (event->detail1 == 1)
+            self->note(event->source);
+        else
+            self->noteLoss(event->source);
+    }
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
@@ -63,6 +68,16 @@ void AtspiFocusHistory::note(AtspiAccessible* source)
     }
 }
 
+// Some programs (GTK 4 fields) tell only of losing the focus, never of gaining it.
+void AtspiFocusHistory::noteLoss(AtspiAccessible* source)
+{
+    if (Responsiveness::of(source, m_hungApplications).pid == m_ownPid)
+        return;
+    const bool announced = std::ranges::any_of(
+        m_recent, [&](const GObjectRef<AtspiAccessible>& seen) { return seen.get() == source; });
+    (announced ? m_sinceAnnouncedLoss : m_sinceUnannouncedLoss).start();
+}
+
 std::optional<AtspiFocusHistory::Focus> AtspiFocusHistory::newestStillFocused()
 {
     for (const GObjectRef<AtspiAccessible>& candidate : m_recent) {
@@ -79,6 +94,14 @@ std::optional<double> AtspiFocusHistory::secondsSinceChange() const
     if (!m_sinceChange.isValid())
         return std::nullopt;
     return static_cast<double>(m_sinceChange.nsecsElapsed()) / 1e9;
+}
+
+bool AtspiFocusHistory::onlyUnannouncedLossesWithin(double seconds) const
+{
+    const auto within = [seconds](const QElapsedTimer& since) {
+        return since.isValid() && static_cast<double>(since.nsecsElapsed()) / 1e9 <= seconds;
+    };
+    return within(m_sinceUnannouncedLoss) && !within(m_sinceAnnouncedLoss);
 }
 
 } // namespace quenza

@@ -33,15 +33,21 @@ public:
     };
     std::optional<Focus> newestStillFocused();
     std::optional<double> secondsSinceChange() const;
+    // Whether, within the last `seconds`, elements of other processes reported losing the focus
+    // and none of them had reported gaining it.
+    bool onlyUnannouncedLossesWithin(double seconds) const;
 
 private:
     static void onFocusChanged(AtspiEvent* event, void* data);
+    void noteLoss(AtspiAccessible* source);
 
     HungApplications& m_hungApplications;
     const guint m_ownPid;
     AtspiEventListener* m_listener = nullptr;
     std::deque<GObjectRef<AtspiAccessible>> m_recent; // newest first
     QElapsedTimer m_sinceChange;
+    QElapsedTimer m_sinceAnnouncedLoss;
+    QElapsedTimer m_sinceUnannouncedLoss;
 };
 
 } // namespace quenza

@@ -25,6 +25,14 @@ struct FakeAccessibility final : AccessibilityPort {
     std::optional<double> secondsSinceFocusChange() const override { return sinceFocusChange(); }
     std::shared_ptr<AccessibleElement> withSelection;
     std::shared_ptr<AccessibleElement> editableTextWithSelection() override { return withSelection; }
+    // How long ago an element that never told of gaining the focus told of losing it, no other
+    // having lost it since; none when never.
+    std::function<std::optional<double>()> sinceOnlyUnannouncedFocusLoss = [] { return std::nullopt; };
+    bool onlyUnannouncedFocusLostWithin(double seconds) const override
+    {
+        const std::optional<double> since = sinceOnlyUnannouncedFocusLoss();
+        return since && *since <= seconds;
+    }
 };
 
 } // namespace quenza::test

@@ -127,8 +127,19 @@ TEST_F(CaptureRoads, AfterTheHotKeysGrabWaitsBrieflyForTheProgramToReportItsFocu
     EXPECT_LT(pump.waited - before, 0.5); // the first wait and the copy road's poll (0.41), not 0.5 more
 }
 
-TEST_F(CaptureRoads, AProgramThatNeverReportsAFocusGetsItsCopyKeySoonAfterTheHotKey)
+struct NoFocusCase {
+    const char* name;
+    // When an element that never told of gaining the focus told of losing it (as a GTK 4 field
+    // does), from the capture's start; none when none did.
+    std::optional<double> unannouncedLossAt;
+    double refocusWait; // what the capture waits for a focus to come back
+};
+
+class NoFocusAfterTheGrab : public CaptureRoads, public testing::WithParamInterface<NoFocusCase> {};
+
+TEST_P(NoFocusAfterTheGrab, TheCopyKeyFollowsTheWaitForTheFocusUnlessTheProgramWillNotTellOfIt)
 {
+    const NoFocusCase& c = GetParam();
     // Each read of a tree where nothing has the focus is a walk of it, which takes its time.
     constexpr double walkSeconds = 0.135;
     accessibility.manualAccessibilityWorks = false;
@@ -137,6 +148,11 @@ TEST_F(CaptureRoads, AProgramThatNeverReportsAFocusGetsItsCopyKeySoonAfterTheHot
         return nullptr;
     };
     const double start = pump.now();
+    accessibility.sinceOnlyUnannouncedFocusLoss = [&]() -> std::optional<double> {
+        if (!c.unannouncedLossAt || pump.now() < start + *c.unannouncedLossAt)
+            return std::nullopt;
+        return pump.now() - (start + *c.unannouncedLossAt);
+    };
     keyboard.held = [&] { return pump.now() - start < 0.08; };
     double copiedAt = -1;
     keyboard.onCopy = [&] {
@@ -145,11 +161,22 @@ TEST_F(CaptureRoads, AProgramThatNeverReportsAFocusGetsItsCopyKeySoonAfterTheHot
     };
 
     EXPECT_EQ(capture().text, QStringLiteral("search words"));
-    EXPECT_GT(copiedAt, 0.08 + 0.05);
-    // The keys, the first wait, the bounded wait for a focus and the walk that ends it; no walk
-    // again after it.
-    EXPECT_LT(copiedAt, 0.08 + 0.05 + 0.5 + walkSeconds + 0.03);
+    // The keys, the first wait, the wait for a focus and the walk that ends it; no walk again
+    // after it.
+    EXPECT_GT(copiedAt, 0.08 + 0.05 + c.refocusWait);
+    EXPECT_LT(copiedAt, 0.08 + 0.05 + c.refocusWait + walkSeconds + 0.03);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, NoFocusAfterTheGrab,
+    testing::Values(NoFocusCase{"toldNothing", {}, 0.5}, NoFocusCase{"unannouncedLossAtTheGrab", 0.01, 0.0},
+                    // told before the hot key reached this process
+                    NoFocusCase{"unannouncedLossJustBefore", -0.1, 0.0},
+                    // told only once the wait had begun: it ends at the next look
+                    NoFocusCase{"unannouncedLossLate", 0.3, 0.3 - 0.13},
+                    // at an earlier Control+F, not at the grab
+                    NoFocusCase{"unannouncedLossLongBefore", -2.0, 0.5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
 {
