@@ -9,15 +9,9 @@ namespace {
 constexpr std::size_t containerLimit = 8;
 constexpr char activeDescendantEvent[] = "object:active-descendant-changed";
 
-bool focusedNow(AtspiAccessible* accessible, Responsiveness& responsiveness)
-{
-    atspi_accessible_clear_cache(accessible); // the cached states may predate the last move
-    return hasState(accessible, ATSPI_STATE_FOCUSED, responsiveness);
-}
-
 GObjectRef<AtspiAccessible> focusedOrNone(GObjectRef<AtspiAccessible> candidate, Responsiveness& responsiveness)
 {
-    if (candidate && focusedNow(candidate.get(), responsiveness))
+    if (candidate && isFocusedNow(candidate.get(), responsiveness))
         return candidate;
     return {};
 }
@@ -39,19 +33,13 @@ GObjectRef<AtspiAccessible> firstSelected(AtspiAccessible* container, Responsive
 
 GObjectRef<AtspiAccessible> atTopLeft(AtspiAccessible* container, Responsiveness& responsiveness)
 {
+    const std::optional<QRect> frame = screenExtents(container, responsiveness);
     GObjectRef<AtspiComponent> component(atspi_accessible_get_component_iface(container));
-    if (!component)
+    if (!frame || !component)
         return {};
-    AtspiRect* rect = guardedRect(responsiveness, [&](GError** e) {
-        return atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, e);
-    });
-    if (!rect)
-        return {};
-    const gint x = rect->x + 1;
-    const gint y = rect->y + 1;
-    g_free(rect);
     return GObjectRef<AtspiAccessible>(guarded(responsiveness, [&](GError** e) {
-        return atspi_component_get_accessible_at_point(component.get(), x, y, ATSPI_COORD_TYPE_SCREEN, e);
+        return atspi_component_get_accessible_at_point(component.get(), frame->x() + 1, frame->y() + 1,
+                                                       ATSPI_COORD_TYPE_SCREEN, e);
     }));
 }
 

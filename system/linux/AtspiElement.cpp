@@ -83,7 +83,7 @@ std::optional<TextRange> AtspiElement::selectedTextRange() const
 {
     if (!m_selectionText)
         return std::nullopt;
-    if (const std::optional<TextRange> range = selectionOf(m_selectionText.get()))
+    if (const std::optional<TextRange> range = firstSelection(m_selectionText.get(), *m_responsiveness))
         return range;
     if (const gint caret = caretOffset(); caret >= 0)
         return TextRange{caret, 0};
@@ -200,22 +200,6 @@ gint AtspiElement::caretOffset() const
                      [&](GError** e) { return atspi_text_get_caret_offset(m_selectionText.get(), e); });
 }
 
-std::optional<TextRange> AtspiElement::selectionOf(AtspiText* text) const
-{
-    const gint selections =
-        guarded(*m_responsiveness, [&](GError** e) { return atspi_text_get_n_selections(text, e); });
-    if (selections <= 0)
-        return std::nullopt;
-    AtspiRange* range =
-        guarded(*m_responsiveness, [&](GError** e) { return atspi_text_get_selection(text, 0, e); });
-    if (!range)
-        return std::nullopt;
-    const TextRange result{std::min(range->start_offset, range->end_offset),
-                           std::abs(range->end_offset - range->start_offset)};
-    g_free(range);
-    return result;
-}
-
 std::optional<QString> AtspiElement::plainText(AtspiText* text, const TextRange& range) const
 {
     gchar* chars = guarded(*m_responsiveness, [&](GError** e) {
@@ -273,7 +257,7 @@ QString AtspiElement::embeddedText(AtspiAccessible* accessible, std::int64_t off
     GObjectRef<AtspiText> childText(atspi_accessible_get_text_iface(child.get()));
     if (!childText)
         return {};
-    std::optional<TextRange> range = selectionOf(childText.get());
+    std::optional<TextRange> range = firstSelection(childText.get(), *m_responsiveness);
     if (!range) {
         const gint count = guardedOr(*m_responsiveness, gint(-1), [&](GError** e) {
             return atspi_text_get_character_count(childText.get(), e);
@@ -290,7 +274,7 @@ void AtspiElement::followEmbeddedSelection()
     m_selectionAccessible = GObjectRef<AtspiAccessible>::retained(m_accessible.get());
     m_selectionText = GObjectRef<AtspiText>::retained(m_text.get());
     for (int depth = 0; depth < embeddedDepthLimit && m_selectionText; ++depth) {
-        const std::optional<TextRange> range = selectionOf(m_selectionText.get());
+        const std::optional<TextRange> range = firstSelection(m_selectionText.get(), *m_responsiveness);
         if (!range || range->length != 1 ||
             plainText(m_selectionText.get(), *range) != QString(QChar(objectReplacementCharacter)))
             return;
@@ -298,7 +282,7 @@ void AtspiElement::followEmbeddedSelection()
         if (!child)
             return;
         GObjectRef<AtspiText> childText(atspi_accessible_get_text_iface(child.get()));
-        if (!childText || !selectionOf(childText.get()))
+        if (!childText || !firstSelection(childText.get(), *m_responsiveness))
             return;
         m_selectionAccessible = std::move(child);
         m_selectionText = std::move(childText);
@@ -335,20 +319,13 @@ std::optional<QRectF> AtspiElement::componentExtents() const
 
 std::optional<QRectF> AtspiElement::readComponentExtents() const
 {
-    GObjectRef<AtspiComponent> component(atspi_accessible_get_component_iface(m_accessible.get()));
-    if (!component)
-        return std::nullopt;
-    AtspiRect* rect = guardedRect(*m_responsiveness, [&](GError** e) {
-        return atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, e);
-    });
-    if (!rect)
+    const std::optional<QRect> frame = screenExtents(m_accessible.get(), *m_responsiveness);
+    if (!frame)
         return std::nullopt;
     const double ratio = devicePixelRatio();
     const QPointF offset = frameOffset();
-    const QRectF result((rect->x + offset.x()) / ratio, (rect->y + offset.y()) / ratio, rect->width / ratio,
-                        rect->height / ratio);
-    g_free(rect);
-    return result;
+    return QRectF((frame->x() + offset.x()) / ratio, (frame->y() + offset.y()) / ratio, frame->width() / ratio,
+                  frame->height() / ratio);
 }
 
 QPointF AtspiElement::frameOffset() const

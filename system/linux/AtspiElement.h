@@ -44,7 +44,6 @@ public:
 private:
     std::optional<RunningApplication> readApplication() const;
     gint caretOffset() const;
-    std::optional<TextRange> selectionOf(AtspiText* text) const;
     std::optional<QString> plainText(AtspiText* text, const TextRange& range) const;
     // The object that an embedded-object character at the offset stands for (web pages nest
     // their paragraphs in the document this way).

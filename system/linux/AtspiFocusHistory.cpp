@@ -9,12 +9,6 @@ namespace {
 constexpr std::size_t historyLength = 8;
 constexpr char focusEvent[] = "object:state-changed:focused";
 
-bool stillFocused(AtspiAccessible* accessible, Responsiveness& responsiveness)
-{
-    atspi_accessible_clear_cache(accessible); // the cached states may predate the last change
-    return hasState(accessible, ATSPI_STATE_FOCUSED, responsiveness);
-}
-
 } // namespace
 
 AtspiFocusHistory::AtspiFocusHistory(HungApplications& hungApplications, guint ownPid)
@@ -61,11 +55,7 @@ void AtspiFocusHistory::note(AtspiAccessible* source)
     Responsiveness responsiveness = Responsiveness::of(source, m_hungApplications);
     if (responsiveness.pid == m_ownPid || responsiveness.isHung())
         return;
-    if (GObjectRef<AtspiComponent> component{atspi_accessible_get_component_iface(source)}) {
-        g_free(guardedRect(responsiveness, [&](GError** e) {
-            return atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, e);
-        }));
-    }
+    (void)screenExtents(source, responsiveness);
 }
 
 // Some programs (GTK 4 fields) tell only of losing the focus, never of gaining it.
@@ -83,7 +73,7 @@ std::optional<AtspiFocusHistory::Focus> AtspiFocusHistory::newestStillFocused()
     for (const GObjectRef<AtspiAccessible>& candidate : m_recent) {
         auto responsiveness =
             std::make_shared<Responsiveness>(Responsiveness::of(candidate.get(), m_hungApplications));
-        if (responsiveness->pid != m_ownPid && stillFocused(candidate.get(), *responsiveness))
+        if (responsiveness->pid != m_ownPid && isFocusedNow(candidate.get(), *responsiveness))
             return Focus{GObjectRef<AtspiAccessible>::retained(candidate.get()), responsiveness};
     }
     return std::nullopt;

@@ -16,21 +16,6 @@ constexpr int ancestorLimit = 32;
 constexpr int holderDepthLimit = 4;
 constexpr gint childLimit = 16;
 
-std::optional<QRect> extentsOf(AtspiAccessible* accessible, Responsiveness& responsiveness)
-{
-    GObjectRef<AtspiComponent> component(atspi_accessible_get_component_iface(accessible));
-    if (!component)
-        return std::nullopt;
-    AtspiRect* rect = guardedRect(responsiveness, [&](GError** e) {
-        return atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, e);
-    });
-    if (!rect)
-        return std::nullopt;
-    const QRect result(rect->x, rect->y, rect->width, rect->height);
-    g_free(rect);
-    return result;
-}
-
 GObjectRef<AtspiAccessible> parentOf(AtspiAccessible* accessible, Responsiveness& responsiveness)
 {
     return GObjectRef<AtspiAccessible>(
@@ -53,7 +38,7 @@ std::optional<QPoint> holderOrigin(AtspiAccessible* node, const QRect& pane, Res
                                  }) == ATSPI_ROLE_ROOT_PANE;
     }
     if (holdsRootPane) {
-        const std::optional<QRect> holder = extentsOf(node, responsiveness);
+        const std::optional<QRect> holder = screenExtents(node, responsiveness);
         return holder && holder->size() == pane.size() ? std::optional<QPoint>(holder->topLeft()) : std::nullopt;
     }
     if (depth >= holderDepthLimit)
@@ -86,7 +71,7 @@ QPointF of(AtspiAccessible* accessible, Responsiveness& responsiveness)
     }
     if (!current || responsiveness.isHung())
         return {};
-    const std::optional<QRect> pane = extentsOf(current.get(), responsiveness);
+    const std::optional<QRect> pane = screenExtents(current.get(), responsiveness);
     GObjectRef<AtspiAccessible> application(guarded(
         responsiveness, [&](GError** e) { return atspi_accessible_get_application(current.get(), e); }));
     if (!pane || pane->isEmpty() || !application)

@@ -13,17 +13,8 @@ bool hasSelectedText(AtspiAccessible* accessible, Responsiveness& responsiveness
     GObjectRef<AtspiText> text(atspi_accessible_get_text_iface(accessible));
     if (!text)
         return false;
-    const gint selections =
-        guarded(responsiveness, [&](GError** e) { return atspi_text_get_n_selections(text.get(), e); });
-    if (selections <= 0)
-        return false;
-    AtspiRange* range =
-        guarded(responsiveness, [&](GError** e) { return atspi_text_get_selection(text.get(), 0, e); });
-    if (!range)
-        return false;
-    const bool nonEmpty = range->start_offset != range->end_offset;
-    g_free(range);
-    return nonEmpty;
+    const std::optional<TextRange> range = firstSelection(text.get(), responsiveness);
+    return range && range->length > 0;
 }
 
 bool isMenu(AtspiAccessible* accessible, Responsiveness& responsiveness)

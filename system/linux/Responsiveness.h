@@ -1,9 +1,13 @@
 #pragma once
 
+#include "system/TextRange.h"
 #include "system/linux/HungApplications.h"
 
 #include <QElapsedTimer>
+#include <QRect>
 #include <QString>
+
+#include <optional>
 
 #include <atspi/atspi.h>
 
@@ -72,6 +76,12 @@ template <class Call> AtspiRect* guardedRect(Responsiveness& responsiveness, Cal
 }
 
 bool hasState(AtspiAccessible* accessible, AtspiStateType state, Responsiveness& responsiveness);
+// Asks anew: the cached states may predate the last focus change.
+bool isFocusedNow(AtspiAccessible* accessible, Responsiveness& responsiveness);
+// The element's frame on the screen, in device pixels; none without a component or an answer.
+std::optional<QRect> screenExtents(AtspiAccessible* accessible, Responsiveness& responsiveness);
+// The text's first selection, start before end; none without one.
+std::optional<TextRange> firstSelection(AtspiText* text, Responsiveness& responsiveness);
 
 // The text of a string AT-SPI handed out, which is freed here.
 QString takeString(gchar* text);
