@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 
+#include <algorithm>
+
 namespace quenza {
 
 namespace {
@@ -201,7 +203,11 @@ void NetworkCall::onReadyRead()
 
 void NetworkCall::deliverSlice()
 {
-    if (!m_reply || !deliverData(m_reply->read(streamSliceBytes)) || !m_reply)
+    if (!m_reply)
+        return;
+    // Qt sizes a read's buffer to the most it asked for: asking only for what is there keeps a
+    // small event from costing a whole slice's allocation.
+    if (!deliverData(m_reply->read(std::min<qint64>(m_reply->bytesAvailable(), streamSliceBytes))) || !m_reply)
         return;
     if (m_reply->bytesAvailable() > 0)
         m_sliceTimer.start(0);
