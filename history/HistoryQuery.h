@@ -12,6 +12,10 @@ struct sqlite3;
 
 namespace quenza::HistoryQuery {
 
+// Every connection to the file keeps this much of it in memory: the search index stays there
+// between keystrokes.
+inline constexpr char cacheSizeSql[] = "PRAGMA cache_size=-32768;";
+
 // The id as the rows store it: 36 upper-case characters.
 QString idText(const QUuid& id);
 

@@ -36,8 +36,7 @@ bool HistorySearcher::openConnection()
         m_db = nullptr;
         return false;
     }
-    // As the store's own connection: the search index stays in memory between keystrokes.
-    sqlite3_exec(m_db, "PRAGMA cache_size=-32768;", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, HistoryQuery::cacheSizeSql, nullptr, nullptr, nullptr);
     return true;
 }
 

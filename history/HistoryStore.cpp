@@ -31,8 +31,6 @@ constexpr const char* schema[] = {
 constexpr char searchIndexSql[] =
     "CREATE INDEX IF NOT EXISTS idx_history_ts_text ON history(ts, source, translation);";
 
-constexpr char cacheSizeSql[] = "PRAGMA cache_size=-32768;";
-
 constexpr char insertSql[] =
     "INSERT INTO history(id,ts,source,translation,from_lang,to_lang) VALUES(?,?,?,?,?,?);";
 constexpr char lookupSql[] =
@@ -141,7 +139,7 @@ bool HistoryStore::openConnection(const QString& path)
     sqlite3_busy_timeout(db, busyTimeoutMs);
     // A search for a rare text reads all of idx_history_ts_text; kept in memory (as far as it
     // grows) it is not read from the file again at every keystroke.
-    sqlite3_exec(db, cacheSizeSql, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, HistoryQuery::cacheSizeSql, nullptr, nullptr, nullptr);
     m_db = db;
     return true;
 }
@@ -282,15 +280,8 @@ void HistoryStore::applySearch(const QString& search)
 
 void HistoryStore::applySearchInBackground(const QString& search)
 {
-    if (!m_db) {
-        applySearch(search);
-        return;
-    }
-    if (narrowsListedSearch(search)) {
-        // A search still running is for an older text now: its answer is dropped.
-        m_searching = false;
-        setSearch(search);
-        filterListedEntries(search);
+    if (!m_db || narrowsListedSearch(search)) {
+        applySearch(search); // a search still running is for an older text now: it is dropped
         return;
     }
     setSearch(search);

@@ -59,17 +59,15 @@ public:
     // Not gated by `isEnabled`: lookups go on while saving is off.
     std::optional<QString> latestTranslation(const QString& source, Language target) const;
     void reload();
-    // `setSearch` then `reload`, for the window's search field: when the new search only narrows
-    // a list that held every match of the previous one (the previous text is part of the new, and
-    // fewer than `displayLimit` rows), and nothing was written through the store since, the list
-    // is filtered in memory with the same LIKE rules instead of read again.
-    void applySearch(const QString& search);
     // SQLite's LIKE with the pattern "%search%": "%" and "_" are wildcards, ASCII letters match
     // regardless of case, a text ends at its first NUL.
     static bool likeMatches(QStringView text, QStringView search);
-    // `applySearch` for typing: a search that cannot be answered from the list in memory runs on
-    // a thread of its own and its rows arrive later (entriesChanged); until then the list stays.
-    // A newer search replaces one still running.
+    // `setSearch` then `reload`, for the window's search field as the user types: when the new
+    // search only narrows a list that held every match of the previous one (the previous text is
+    // part of the new, and fewer than `displayLimit` rows), and nothing was written through the
+    // store since, the list is filtered in memory with the same LIKE rules instead of read again;
+    // otherwise the search runs on a thread of its own and its rows arrive later
+    // (entriesChanged); until then the list stays. A newer search replaces one still running.
     void applySearchInBackground(const QString& search);
     // A search of `applySearchInBackground` has not answered yet.
     bool isSearching() const { return m_searching; }
@@ -83,6 +81,8 @@ signals:
 
 private:
     void open(const QString& path);
+    // The search answered at once: from the list in memory, or read again.
+    void applySearch(const QString& search);
     bool openConnection(const QString& path);
     // False when the file turned out to be damaged.
     bool createSchema();
