@@ -40,10 +40,15 @@ XcbConnection::~XcbConnection()
 
 xcb_atom_t XcbConnection::atom(const char* name)
 {
+    if (const auto known = m_atoms.find(name); known != m_atoms.end())
+        return known->second;
     const auto cookie = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
     const XcbPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr));
     dispatchQueuedSoon();
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    m_atoms.emplace(name, reply->atom);
+    return reply->atom;
 }
 
 void XcbConnection::dispatchQueuedSoon()

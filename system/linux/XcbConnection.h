@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 class QSocketNotifier;
 
@@ -29,6 +31,7 @@ public:
 
     xcb_connection_t* get() const { return m_connection; }
     xcb_window_t root() const { return m_root; }
+    // Asks the server once a name: an atom stays what it is while the server runs.
     xcb_atom_t atom(const char* name);
 
     void setEventHandler(EventHandler handler) { m_handler = std::move(handler); }
@@ -45,6 +48,7 @@ private:
     EventHandler m_handler;
     XcbPointer<xcb_generic_event_t> m_heldEvent; // taken off the queue to see that one came
     bool m_dispatchQueued = false;
+    std::unordered_map<std::string, xcb_atom_t> m_atoms;
 };
 
 } // namespace quenza
