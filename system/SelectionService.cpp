@@ -155,27 +155,41 @@ Element focusedElement(const DesktopPorts& ports, Element read)
     return ports.accessibility.focusedElement();
 }
 
+// The element the capture reads, with its editability worked out once.
+struct Focus {
+    Element element;
+    std::optional<bool> editable;
+};
+
+Focus focusOf(Element element)
+{
+    const std::optional<bool> editable = element ? editability(*element) : std::nullopt;
+    return Focus{std::move(element), editable};
+}
+
 // Some toolkits keep reporting a side list's cell as focused after the user has gone on to type
 // and select in the document: such an element offers neither text nor a selection, and is no
 // field of its own.
-bool offersNothing(const Element& element)
+bool offersNothing(const Focus& focus)
 {
-    if (!element || isEditable(element))
+    if (!focus.element || focus.editable == std::optional<bool>(true))
         return false;
-    const std::optional<TextRange> range = element->selectedTextRange();
-    return element->numberOfCharacters().value_or(0) == 0 && (!range || range->length == 0);
+    if (focus.element->numberOfCharacters().value_or(0) != 0)
+        return false;
+    const std::optional<TextRange> range = focus.element->selectedTextRange();
+    return !range || range->length == 0;
 }
 
 // Where the focus names such an element, the window's editable text with a selection is taken.
-Element withStaleFocusPassedOver(AccessibilityPort& accessibility, Element element)
+Focus withStaleFocusPassedOver(AccessibilityPort& accessibility, Focus focus)
 {
-    if (!offersNothing(element))
-        return element;
+    if (!offersNothing(focus))
+        return focus;
     Element selected = accessibility.editableTextWithSelection();
     if (!selected)
-        return element;
+        return focus;
     qCDebug(Log::selection(), "聚焦元素无文本无选区, 改取窗口内有选区的可编辑元素");
-    return selected;
+    return focusOf(std::move(selected));
 }
 
 void logFocus(const AccessibleElement& element, std::optional<bool> editable)
@@ -288,9 +302,10 @@ bool isBlank(const QString& text)
 
 // An editable element whose text is known to be empty (a spreadsheet's empty cell) has nothing
 // to copy: the copy key would only leave the program's copy marquee behind.
-bool isEmptyEditable(const Element& element)
+bool isEmptyEditable(const Focus& focus)
 {
-    return isEditable(element) && element->numberOfCharacters() == std::optional<std::int64_t>(0);
+    return focus.editable == std::optional<bool>(true) &&
+           focus.element->numberOfCharacters() == std::optional<std::int64_t>(0);
 }
 
 // Highlighted text in a program without accessibility text (a terminal, most often) is on the
@@ -336,12 +351,12 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
     }
 
     std::optional<QRectF> rect;
-    std::optional<bool> editable;
     std::optional<FocusDiag> diag;
-    const Element element = withStaleFocusPassedOver(
-        ports.accessibility, focusedElement(ports, read ? *read : ports.accessibility.focusedElement()));
+    const Focus focus = withStaleFocusPassedOver(
+        ports.accessibility, focusOf(focusedElement(ports, read ? *read : ports.accessibility.focusedElement())));
+    const Element& element = focus.element;
+    const std::optional<bool> editable = focus.editable;
     if (element) {
-        editable = editability(*element);
         logFocus(*element, editable);
         diag = focusDiag(ports.accessibility, *element, editable);
         const std::optional<QRectF> window = ports.focus.rememberedWindowFrame();
@@ -367,7 +382,7 @@ Selection capture(const DesktopPorts& ports, Trigger trigger)
                                                : ports.focus.rememberedWindowTerminal();
     // A terminal that copies only by selecting has no copy key that would not interrupt it, and
     // an empty editable element has nothing to copy.
-    const bool copies = terminal != WindowFocus::Terminal::CopiesBySelecting && !isEmptyEditable(element);
+    const bool copies = terminal != WindowFocus::Terminal::CopiesBySelecting && !isEmptyEditable(focus);
     if (copies && !grabbed)
         waitForFocusToSettle(ports); // a copy key must reach the field that ends up focused
     const std::optional<QString> clip = copies ? captureViaClipboard(ports, terminal) : std::nullopt;
