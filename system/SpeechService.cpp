@@ -5,17 +5,6 @@
 
 namespace quenza {
 
-namespace {
-
-// Names compare by Unicode scalar values after canonical decomposition: case-sensitive and
-// independent of the user's locale.
-QList<uint> nameKey(const QString& name)
-{
-    return name.normalized(QString::NormalizationForm_D).toUcs4();
-}
-
-} // namespace
-
 SpeechService::SpeechService(std::unique_ptr<SpeechEngine> synth, QObject* parent)
     : QObject(parent), m_synth(std::move(synth))
 {
@@ -39,7 +28,7 @@ QList<Voice> SpeechService::bestFirst(const QList<Voice>& installed, const QStri
     QList<Entry> entries;
     for (const Voice& voice : installed) {
         if (voice.language == language)
-            entries.append({voice, nameKey(voice.name)});
+            entries.append({voice, voiceNameKey(voice.name)});
     }
     std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
         if (a.voice.quality != b.voice.quality)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace quenza {
@@ -16,5 +17,12 @@ struct Voice {
 
     bool operator==(const Voice&) const = default;
 };
+
+// Voice names order by Unicode scalar values after canonical decomposition: case-sensitive and
+// independent of the user's locale.
+inline QList<uint> voiceNameKey(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_D).toUcs4();
+}
 
 } // namespace quenza

@@ -1,6 +1,7 @@
 #include "system/linux/QtSpeechEngine.h"
 
 #include "core/ReadingService.h"
+#include "system/Voice.h"
 
 #include <QPromise>
 #include <QSet>
@@ -189,8 +190,7 @@ std::optional<Voice> QtSpeechEngine::voiceForLanguage(const QString& language) c
         for (const QLocale& locale : candidateLocales(*backend, language)) {
             for (const InstalledVoice& v : voicesOf(*backend, locale)) {
                 if (v.voice.language == language &&
-                    (!exact || v.voice.name.normalized(QString::NormalizationForm_D).toUcs4() <
-                                   exact->name.normalized(QString::NormalizationForm_D).toUcs4()))
+                    (!exact || voiceNameKey(v.voice.name) < voiceNameKey(exact->name)))
                     exact = v.voice;
                 if (!related && v.voice.language.section(QLatin1Char('-'), 0, 0) == wanted)
                     related = v.voice;

@@ -187,7 +187,6 @@ QList<Voice> SpeechDispatcherEngine::listVoices(const QByteArray& socketPath, in
         sendAll(fd, "LIST SYNTHESIS_VOICES\r\n")) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         std::array<char, 65536> chunk{};
-        QByteArray partial;
         while (!reader.isDone()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
@@ -197,23 +196,7 @@ QList<Voice> SpeechDispatcherEngine::listVoices(const QByteArray& socketPath, in
             const ssize_t got = ::recv(fd, chunk.data(), chunk.size(), 0);
             if (got <= 0)
                 break;
-            // Whole lines go to the reader as they come; only a line cut by the chunk's end waits.
-            QByteArrayView data(chunk.data(), got);
-            while (!data.isEmpty() && !reader.isDone()) {
-                const qsizetype end = data.indexOf('\n');
-                if (end < 0) {
-                    partial.append(data);
-                    break;
-                }
-                if (partial.isEmpty()) {
-                    reader.addLine(data.first(end + 1));
-                } else {
-                    partial.append(data.first(end + 1));
-                    reader.addLine(partial);
-                    partial.clear();
-                }
-                data = data.sliced(end + 1);
-            }
+            reader.addData(QByteArrayView(chunk.data(), got));
         }
         sendAll(fd, "QUIT\r\n");
     }

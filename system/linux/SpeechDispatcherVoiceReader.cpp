@@ -56,15 +56,31 @@ void SpeechDispatcherVoiceReader::addLine(QByteArrayView line)
     m_voices.append({QStringLiteral("speechd:") + voiceName, voiceName, tag, VoiceQuality::Default});
 }
 
+void SpeechDispatcherVoiceReader::addData(QByteArrayView data)
+{
+    while (!data.isEmpty() && !m_done) {
+        const qsizetype end = data.indexOf('\n');
+        if (end < 0) {
+            m_cutLine.append(data);
+            return;
+        }
+        if (m_cutLine.isEmpty()) {
+            addLine(data.first(end + 1));
+        } else {
+            m_cutLine.append(data.first(end + 1));
+            addLine(m_cutLine);
+            m_cutLine.clear();
+        }
+        data = data.sliced(end + 1);
+    }
+}
+
 QList<Voice> SpeechDispatcherVoiceReader::read(QByteArrayView answer)
 {
     SpeechDispatcherVoiceReader reader;
-    while (!answer.isEmpty() && !reader.isDone()) {
-        const qsizetype end = answer.indexOf('\n');
-        const qsizetype length = end < 0 ? answer.size() : end + 1;
-        reader.addLine(answer.first(length));
-        answer = answer.sliced(length);
-    }
+    reader.addData(answer);
+    if (!reader.m_cutLine.isEmpty())
+        reader.addLine(reader.m_cutLine);
     return reader.voices();
 }
 

@@ -2,6 +2,7 @@
 
 #include "system/Voice.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QSet>
 #include <QList>
@@ -16,7 +17,10 @@ class SpeechDispatcherVoiceReader {
 public:
     // One line of the answer, with or without its line end.
     void addLine(QByteArrayView line);
-    // Every line of a whole answer.
+    // A piece of the answer as it comes off the socket: its whole lines are read at once, a line
+    // cut by the piece's end waits for the rest.
+    void addData(QByteArrayView data);
+    // Every line of a whole answer; a last line without its line end is read too.
     static QList<Voice> read(QByteArrayView answer);
 
     // The answer's last line has come (an error reply ends it too).
@@ -28,6 +32,7 @@ public:
 private:
     QList<Voice> m_voices;
     QSet<QString> m_names;
+    QByteArray m_cutLine;
     bool m_done = false;
     bool m_failed = false;
 };

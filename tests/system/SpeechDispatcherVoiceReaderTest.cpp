@@ -82,4 +82,52 @@ TEST(SpeechDispatcherVoiceReader, EndsAtTheClosingLineAndFailsOnAnythingButSucce
     }
 }
 
+TEST(SpeechDispatcherVoiceReader, ReadsAnAnswerInPiecesAsTheWholeAnswer)
+{
+    // Names of two- and three-byte characters, so that a piece can end inside a character.
+    const QByteArray answer = "249-Čeština\tcs\tnone\r\n249-Čeština+Adam\tcs\tAdam\r\n249-日本語\tja\tnone\r\n"
+                              "249 OK VOICE LIST SENT\r\n";
+    const QList<Voice> whole = SpeechDispatcherVoiceReader::read(answer);
+    QStringList names;
+    for (const Voice& v : whole)
+        names.append(v.name);
+    ASSERT_EQ(names, (QStringList{QStringLiteral("Čeština"), QStringLiteral("日本語")}));
+
+    const qsizetype japanese = answer.indexOf("日本語");
+    const qsizetype adam = answer.indexOf("249-Čeština+Adam");
+    QList<qsizetype> everyByte;
+    for (qsizetype at = 1; at < answer.size(); ++at)
+        everyByte.append(at);
+    struct Case {
+        const char* what;
+        QList<qsizetype> cuts;
+    };
+    const Case cases[] = {
+        {"in the middle of a line", {answer.indexOf("\tcs") - 2}},
+        {"inside a two-byte character", {answer.indexOf("Č") + 1}},
+        {"twice inside a three-byte character", {japanese + 1, japanese + 2}},
+        {"between the carriage return and the line end", {answer.indexOf("\r\n") + 1}},
+        {"right after a line end", {answer.indexOf('\n') + 1}},
+        {"one line over several pieces", {adam + 2, adam + 8, adam + 20}},
+        {"in the closing line", {answer.indexOf("249 OK") + 5}},
+        {"after every byte", everyByte},
+    };
+    for (const Case& c : cases) {
+        SpeechDispatcherVoiceReader reader;
+        qsizetype from = 0;
+        for (const qsizetype cut : c.cuts) {
+            reader.addData(QByteArrayView(answer).sliced(from, cut - from));
+            from = cut;
+        }
+        reader.addData(QByteArrayView(answer).sliced(from));
+        EXPECT_EQ(described(reader.voices()), described(whole)) << c.what;
+        EXPECT_TRUE(reader.isDone()) << c.what;
+        EXPECT_FALSE(reader.failed()) << c.what;
+    }
+
+    // A whole answer's last line counts without its line end.
+    const QByteArray lastLineUnended = answer.first(answer.indexOf("249 OK")).chopped(2);
+    EXPECT_EQ(described(SpeechDispatcherVoiceReader::read(lastLineUnended)), described(whole));
+}
+
 } // namespace
