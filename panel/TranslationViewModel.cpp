@@ -182,7 +182,7 @@ std::optional<QString> TranslationViewModel::styleHint(Language target) const
 {
     if (target != Language::japanese)
         return std::nullopt;
-    switch (m_settings.japaneseStyle().value_or(SettingsStore::JapaneseStyle::normal).value()) {
+    switch (m_settings.japaneseStyleOrDefault().value()) {
     case SettingsStore::JapaneseStyle::polite:
         return QStringLiteral("礼貌、丁寧語");
     case SettingsStore::JapaneseStyle::business:
