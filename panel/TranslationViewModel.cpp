@@ -215,10 +215,7 @@ void TranslationViewModel::abandonRequests()
         setPhase(Phase::idle);
         return;
     }
-    const bool loadingVariants = m_phrasings->loadingVariants();
     cancelRequests();
-    if (loadingVariants)
-        m_phrasings->clear();
 }
 
 void TranslationViewModel::clearResult()
