@@ -8,6 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "system/SpeechService.h"
 #include "system/WindowCompositing.h"
+#include "ui/WindowPresenter.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -111,9 +112,7 @@ void FloatingPanelController::show(PanelMode mode, const std::optional<QRectF>& 
 
     m_anchorTopLeft = computeAnchor(near);
     applyPosition();
-    m_panel->show();
-    m_panel->raise();
-    m_panel->activateWindow();
+    WindowPresenter::bringToFront(*m_panel);
 }
 
 void FloatingPanelController::hide()

@@ -41,7 +41,7 @@ void SessionAnnotations::clear()
 void SessionAnnotations::showReading(const QString& text)
 {
     using ReadingStyle = SettingsStore::ReadingStyle;
-    switch (m_settings.readingStyle().value_or(ReadingStyle::hiragana).value()) {
+    switch (m_settings.readingStyleOrDefault().value()) {
     case ReadingStyle::off:
         setReading(QString());
         break;

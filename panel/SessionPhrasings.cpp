@@ -37,6 +37,7 @@ bool SessionPhrasings::canShowVariants() const
 void SessionPhrasings::cancel()
 {
     m_request.reset();
+    setLoadingVariants(false);
 }
 
 void SessionPhrasings::clear()

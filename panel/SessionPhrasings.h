@@ -38,7 +38,7 @@ public:
 
     void loadVariants();
     void useVariant(const QString& text);
-    // Cancels the running request; it changes nothing afterwards.
+    // Cancels the running request, which then changes nothing; none is loading afterwards.
     void cancel();
     // No phrasings and none loading.
     void clear();

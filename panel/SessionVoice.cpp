@@ -71,7 +71,7 @@ void SessionVoice::clearVoiceError()
 
 QString SessionVoice::voiceLocale() const
 {
-    switch (m_session.myLanguage().value()) {
+    switch (m_settings.defaultTargetLanguage().value()) {
     case Language::japanese:
         return QStringLiteral("ja-JP");
     case Language::english:

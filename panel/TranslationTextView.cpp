@@ -48,9 +48,8 @@ TranslationTextView::TranslationTextView(int pixelSize, int lineHeight, QWidget*
     setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
     setFont(PanelStyle::systemFont(pixelSize));
     // A label's text colour, not an editor's.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
-    setPalette(colours);
+    PanelStyle::setTextColor(*this,
+                             [](const QPalette& inherited) { return inherited.color(QPalette::WindowText); });
     document()->setDocumentMargin(0);
     document()->setUndoRedoEnabled(false);
     setText(QString());

@@ -182,7 +182,7 @@ std::optional<QString> TranslationViewModel::styleHint(Language target) const
 {
     if (target != Language::japanese)
         return std::nullopt;
-    switch (m_settings.japaneseStyle().value_or(SettingsStore::JapaneseStyle::normal).value()) {
+    switch (m_settings.japaneseStyleOrDefault().value()) {
     case SettingsStore::JapaneseStyle::polite:
         return QStringLiteral("礼貌、丁寧語");
     case SettingsStore::JapaneseStyle::business:
@@ -215,10 +215,7 @@ void TranslationViewModel::abandonRequests()
         setPhase(Phase::idle);
         return;
     }
-    const bool loadingVariants = m_phrasings->loadingVariants();
     cancelRequests();
-    if (loadingVariants)
-        m_phrasings->clear();
 }
 
 void TranslationViewModel::clearResult()

@@ -127,8 +127,6 @@ public:
     std::optional<Language> manualTarget() const { return m_manualTarget; }
 
     SettingsStore& settings() const { return m_settings; }
-    // The language the user translates into by default.
-    Language myLanguage() const;
 
     // The editors write these, then call sourceEdited().
     void setSourceText(const QString& text);
@@ -188,6 +186,8 @@ private:
     void applyTranscript(const QString& text, bool final);
     void showVariant(const QString& text);
     UsageRecorder makeUsageSink();
+    // The language the user translates into by default.
+    Language myLanguage() const;
     Language secondLanguage() const;
     Language automaticTarget(Language detected) const;
     std::optional<QString> styleHint(Language target) const;

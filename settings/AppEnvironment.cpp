@@ -1,5 +1,6 @@
 #include "settings/AppEnvironment.h"
 
+#include "settings/Preferences.h"
 #include "system/DesktopColorScheme.h"
 #include "system/RelaunchCommand.h"
 
@@ -76,8 +77,9 @@ QPalette AppEnvironment::darkPalette()
 void AppEnvironment::applyTheme(const QString& theme)
 {
     QObject::disconnect(m_following);
-    if (theme == QStringLiteral("light") || theme == QStringLiteral("dark")) {
-        setPalette(theme == QStringLiteral("dark"));
+    const ThemeMode mode = Preferences::themeMode.value(theme);
+    if (mode != ThemeMode::system) {
+        setPalette(mode == ThemeMode::dark);
         return;
     }
     setPalette(m_desktop.prefersDark());

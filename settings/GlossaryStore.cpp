@@ -93,12 +93,10 @@ void GlossaryStore::removeGlossaryTerm(QUuid id)
 
 void GlossaryStore::persist()
 {
-    if (m_fileNeedsSettingAside) {
-        // Save nothing over a file that may still hold the user's pairs.
-        if (QFile::exists(m_filePath) && !SafeFile::moveAside(m_filePath))
-            return;
-        m_fileNeedsSettingAside = false;
-    }
+    // Save nothing over a file that may still hold the user's pairs.
+    if (!SafeFile::setAsideIfOwed(m_filePath, m_fileNeedsSettingAside,
+                                  [this] { return SafeFile::moveAside(m_filePath).has_value(); }))
+        return;
     const auto written = SafeFile::writeAtomically(m_filePath, encode(m_terms), SafeFile::Access::ownerOnly);
     if (!written)
         qCCritical(Log::app(), "glossary: cannot write %s: %s; the file on disk is kept",

@@ -44,10 +44,9 @@ SettingsStore::SettingsStore(UserDefaults& defaults, SessionTokenProvider sessio
 
     m_modelName = P::modelName.read(defaults);
     m_byoPromptTemplate = P::byoPromptTemplate.read(defaults);
-    const auto key = KeychainStore::lookup(KeychainStore::byoApiKeyItem);
-    m_byoApiKey = key.value_or(QString());
-    if (!key && key.error() == SecretStore::Failure::failed)
-        m_byoApiKeyPending = KeyPending::read;
+    // The first read is the owed read settled at once; nothing listens yet to what it announces.
+    m_byoApiKeyPending = KeyPending::read;
+    settleByoApiKey();
     m_requestTimeoutSec = P::requestTimeoutSec.read(defaults);
     m_liveTranslate = P::liveTranslate.read(defaults);
     m_autoCopyOnFinish = P::autoCopyOnFinish.read(defaults);

@@ -112,6 +112,12 @@ public:
     {
         return JapaneseStyle::fromRawValue(m_japaneseStyleRaw);
     }
+    // The styles as values: a text that names none stands for the preference's default.
+    ReadingStyle readingStyleOrDefault() const { return Preferences::readingStyle.value(m_readingStyleRaw); }
+    JapaneseStyle japaneseStyleOrDefault() const
+    {
+        return Preferences::japaneseStyle.value(m_japaneseStyleRaw);
+    }
 
     void setUseCustomBackend(bool value);
     void setApiBaseURLString(const QString& value);

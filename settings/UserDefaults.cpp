@@ -213,12 +213,8 @@ void UserDefaults::save()
 {
     if (!m_writable)
         return;
-    if (m_setAsideBeforeSaving) {
-        // Gone meanwhile: nothing is left to keep.
-        if (QFile::exists(m_filePath) && !setAside())
-            return;
-        m_setAsideBeforeSaving = false;
-    }
+    if (!SafeFile::setAsideIfOwed(m_filePath, m_setAsideBeforeSaving, [this] { return setAside(); }))
+        return;
     const auto written =
         SafeFile::writeAtomically(m_filePath, QJsonDocument(m_entries).toJson(QJsonDocument::Indented),
                                   SafeFile::Access::ownerOnly);

@@ -57,4 +57,15 @@ std::optional<QString> moveAside(const QString& path, const QDateTime& now, cons
     return target;
 }
 
+bool setAsideIfOwed(const QString& path, bool& owed, const std::function<bool()>& moveAside)
+{
+    if (!owed)
+        return true;
+    // Gone meanwhile: nothing is left to keep.
+    if (QFile::exists(path) && !moveAside())
+        return false;
+    owed = false;
+    return true;
+}
+
 } // namespace quenza::SafeFile

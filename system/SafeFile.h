@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <expected>
+#include <functional>
 #include <optional>
 
 namespace quenza {
@@ -29,6 +30,11 @@ std::expected<void, QString> writeAtomically(const QString& path, const QByteArr
 // "<path><suffix>" of `companionSuffixes` follows it as "<new path><suffix>".
 std::optional<QString> moveAside(const QString& path, const QDateTime& now = QDateTime::currentDateTime(),
                                  const QStringList& companionSuffixes = {});
+
+// For a file kept aside at the first write over it: moves it aside with `moveAside` when that is
+// still owed and the file is there, and tells whether the write may go ahead. Once it may, the
+// debt is paid; when the move fails it stays owed and nothing should be written.
+bool setAsideIfOwed(const QString& path, bool& owed, const std::function<bool()>& moveAside);
 
 } // namespace SafeFile
 

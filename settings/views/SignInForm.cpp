@@ -107,7 +107,7 @@ SignInForm::SignInForm(AuthStore& auth, std::function<void()> onSignedIn, QWidge
     m_cancelButton = new QPushButton(tr("取消"));
     m_cancelButton->setFlat(true);
     m_cancelButton->setCursor(Qt::PointingHandCursor);
-    PanelStyle::setTextColor(*m_cancelButton, PanelStyle::accent(palette()));
+    PanelStyle::setTextColor(*m_cancelButton, PanelStyle::accent);
     waitingLayout->addWidget(waitingLabel, 1);
     waitingLayout->addWidget(m_cancelButton);
 

@@ -9,6 +9,7 @@
 #include "history/HistoryWindowController.h"
 #include "onboarding/OnboardingFixture.h"
 #include "panel/PanelEmptyState.h"
+#include "panel/TranslationTextView.h"
 #include "settings/ViewsFixture.h"
 #include "settings/views/LoginView.h"
 #include "settings/views/SettingsView.h"
@@ -94,6 +95,7 @@ struct Windows {
     std::unique_ptr<VersionHistoryView> versions;
     std::unique_ptr<OnboardingFixture> onboarding;
     std::unique_ptr<PanelEmptyState> panelEmpty;
+    std::unique_ptr<TranslationTextView> translation;
 };
 
 struct Case {
@@ -192,6 +194,16 @@ Opened openPanelEmptyState(Windows& w)
              {"symbol", [symbol] { return symbolInk(symbol->pixmap()); }}}};
 }
 
+Opened openPanelTranslation(Windows& w)
+{
+    w.translation = std::make_unique<TranslationTextView>(15, 23);
+    TranslationTextView& view = *w.translation;
+    view.setText(QStringLiteral("早上好"));
+    view.resize(200, view.heightForWidth(200));
+    view.show();
+    return {&view, {{"translation", [&view] { return textInk(view); }}}};
+}
+
 struct Switch {
     const char* from;
     const char* to;
@@ -261,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ThemeSwitchTest,
                                                               Case{"history", openHistory},
                                                               Case{"versionhistory", openVersionHistory},
                                                               Case{"onboarding", openOnboarding},
-                                                              Case{"panelempty", openPanelEmptyState}),
+                                                              Case{"panelempty", openPanelEmptyState},
+                                                              Case{"paneltranslation", openPanelTranslation}),
                                             ::testing::Values(Switch{"light", "dark"}, Switch{"dark", "light"})),
                          caseName);
 

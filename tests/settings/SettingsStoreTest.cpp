@@ -245,6 +245,8 @@ TEST_F(SettingsStoreTest, StyleRawValuesAreExact)
     store.setJapaneseStyleRaw(QString());
     EXPECT_EQ(store.readingStyle(), std::nullopt);
     EXPECT_EQ(store.japaneseStyle(), std::nullopt);
+    EXPECT_EQ(store.readingStyleOrDefault(), Reading(Reading::hiragana));
+    EXPECT_EQ(store.japaneseStyleOrDefault(), Japanese(Japanese::normal));
 }
 
 TEST_F(SettingsStoreTest, TheLanguagesReadAsValuesWithTheirDefaults)
