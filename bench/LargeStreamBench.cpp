@@ -2,6 +2,7 @@
 // engine keeps the event loop's thread busy at once (a 1 ms heartbeat timer's longest gap), the
 // process's peak memory growth, and how much of the reply was read before the stream ended.
 #include "BusyWatch.h"
+#include "ServerThread.h"
 #include "core/TranslationEngine.h"
 #include "support/LocalHttpServer.h"
 
@@ -9,7 +10,6 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +21,7 @@
 #include <optional>
 
 using namespace quenza;
+using quenza::bench::ServerThread;
 using quenza::test::LocalHttpServer;
 
 namespace {
@@ -41,33 +42,6 @@ QByteArray eventBlock()
                  R"( "},"finish_reason":null}]})" "\n\n";
     return block;
 }
-
-// A LocalHttpServer on its own thread, so that its writing does not count as the client's work.
-class ServerThread {
-public:
-    ServerThread()
-    {
-        m_thread.start();
-        m_anchor.moveToThread(&m_thread);
-        run([this] { m_server = new LocalHttpServer; });
-    }
-    ~ServerThread()
-    {
-        run([this] { delete m_server; });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    void run(const std::function<void()>& work)
-    {
-        QMetaObject::invokeMethod(&m_anchor, work, Qt::BlockingQueuedConnection);
-    }
-    LocalHttpServer& server() { return *m_server; }
-
-private:
-    QThread m_thread;
-    QObject m_anchor;
-    LocalHttpServer* m_server = nullptr;
-};
 
 // Streams `total` bytes of events, then a finish reason and [DONE], as fast as the client reads.
 LocalHttpServer::Reply endlessEvents(qint64 total, std::atomic<qint64>& written)
