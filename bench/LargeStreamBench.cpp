@@ -2,6 +2,7 @@
 // engine keeps the event loop's thread busy at once (a 1 ms heartbeat timer's longest gap), the
 // process's peak memory growth, and how much of the reply was read before the stream ended.
 #include "BusyWatch.h"
+#include "EndlessEvents.h"
 #include "ServerThread.h"
 #include "core/TranslationEngine.h"
 #include "support/LocalHttpServer.h"
@@ -9,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -33,36 +33,6 @@ long peakResidentKiB()
     return usage.ru_maxrss;
 }
 
-// 64 KiB of short events, as a chatty model sends them.
-QByteArray eventBlock()
-{
-    QByteArray block;
-    for (int i = 0; block.size() < 64 * 1024; ++i)
-        block += R"(data: {"choices":[{"index":0,"delta":{"content":"词语 )" + QByteArray::number(i) +
-                 R"( "},"finish_reason":null}]})" "\n\n";
-    return block;
-}
-
-// Streams `total` bytes of events, then a finish reason and [DONE], as fast as the client reads.
-LocalHttpServer::Reply endlessEvents(qint64 total, std::atomic<qint64>& written)
-{
-    return LocalHttpServer::Reply::custom([total, &written](QTcpSocket& socket, const LocalHttpServer::Request&) {
-        static const QByteArray block = eventBlock();
-        const auto topUp = [&socket, total, &written] {
-            while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 4 * block.size() &&
-                   written < total)
-                written += socket.write(block);
-            if (written >= total && socket.state() == QAbstractSocket::ConnectedState) {
-                socket.write("data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n");
-                socket.disconnectFromHost();
-            }
-        };
-        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, topUp);
-        written += socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n");
-        topUp();
-    });
-}
-
 void BM_LargeStreamOfSmallEvents(benchmark::State& state)
 {
     const qint64 total = state.range(0) * 1000 * 1000;
@@ -82,7 +52,7 @@ void BM_LargeStreamOfSmallEvents(benchmark::State& state)
     for (auto _ : state) {
         written = 0;
         pieceBytes = 0;
-        serverThread.run([&] { serverThread.server().enqueue(endlessEvents(total, written)); });
+        serverThread.run([&] { serverThread.server().enqueue(bench::endlessEvents(total, 0, written)); });
         QEventLoop loop;
         bench::BusyWatch watch;
         TranslationStream::Callbacks callbacks;

@@ -5,6 +5,7 @@
 // that is not done after two minutes is stopped and reports what it reached.
 #include "ServerThread.h"
 #include "BusyWatch.h"
+#include "EndlessEvents.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/SessionFixture.h"
 #include "support/FakeWindowSystem.h"
@@ -12,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -48,43 +48,6 @@ void resetPeakResident()
         clearRefs.write("5");
 }
 
-// 64 KiB of short events, as a chatty model sends them; `lineEvery` > 0 ends every so many
-// events' text with a line break.
-QByteArray eventBlock(int lineEvery)
-{
-    QByteArray block;
-    for (int i = 0; block.size() < 64 * 1024; ++i) {
-        const QByteArray end = lineEvery > 0 && i % lineEvery == lineEvery - 1 ? "\\n" : " ";
-        block += R"(data: {"choices":[{"index":0,"delta":{"content":"词语 )" + QByteArray::number(i) + end +
-                 R"("},"finish_reason":null}]})"
-                 "\n\n";
-    }
-    return block;
-}
-
-// Streams `total` bytes of events, then a finish reason and [DONE], as fast as the client reads.
-LocalHttpServer::Reply endlessEvents(qint64 total, int lineEvery, std::atomic<qint64>& written)
-{
-    return LocalHttpServer::Reply::custom([total, lineEvery, &written](QTcpSocket& socket,
-                                                                       const LocalHttpServer::Request&) {
-        const QByteArray block = eventBlock(lineEvery);
-        const auto topUp = [&socket, total, &written, block] {
-            while (socket.state() == QAbstractSocket::ConnectedState &&
-                   socket.bytesToWrite() < 4 * block.size() && written < total)
-                written += socket.write(block);
-            if (written >= total && socket.state() == QAbstractSocket::ConnectedState) {
-                socket.write(
-                    "data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n");
-                socket.disconnectFromHost();
-            }
-        };
-        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, topUp);
-        written +=
-            socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n");
-        topUp();
-    });
-}
-
 void BM_LargeStreamIntoThePanel(benchmark::State& state)
 {
     const qint64 total = state.range(0) * 1000;
@@ -105,7 +68,8 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
     double elapsedSeconds = 0;
     for (auto _ : state) {
         written = 0;
-        serverThread.run([&] { serverThread.server().enqueue(endlessEvents(total, lineEvery, written)); });
+        serverThread.run(
+            [&] { serverThread.server().enqueue(bench::endlessEvents(total, lineEvery, written)); });
         QEventLoop loop;
         QElapsedTimer sinceStart;
         bench::BusyWatch watch([&] {
