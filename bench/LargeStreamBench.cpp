@@ -3,6 +3,7 @@
 // process's peak memory growth, and how much of the reply was read before the stream ended.
 #include "BusyWatch.h"
 #include "EndlessEvents.h"
+#include "ProcessMemory.h"
 #include "ServerThread.h"
 #include "core/TranslationEngine.h"
 #include "support/LocalHttpServer.h"
@@ -14,24 +15,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <atomic>
 #include <optional>
 
 using namespace quenza;
+using quenza::bench::peakResidentKiB;
 using quenza::bench::ServerThread;
 using quenza::test::LocalHttpServer;
 
 namespace {
-
-long peakResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 void BM_LargeStreamOfSmallEvents(benchmark::State& state)
 {

@@ -6,13 +6,14 @@
 #include "ServerThread.h"
 #include "BusyWatch.h"
 #include "EndlessEvents.h"
+#include "ProcessMemory.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/SessionFixture.h"
 #include "support/FakeWindowSystem.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -21,32 +22,14 @@
 #include <atomic>
 
 using namespace quenza;
+using quenza::bench::resetPeakResident;
 using quenza::bench::ServerThread;
+using quenza::bench::statusKiB;
 using quenza::test::LocalHttpServer;
 
 namespace {
 
 constexpr int kGiveUpSeconds = 120;
-
-// A line of /proc/self/status such as "VmHWM:", in KiB.
-long statusKiB(const QByteArray& key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-// Starts the peak resident size over from the present one, so each run reports its own peak.
-void resetPeakResident()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 void BM_LargeStreamIntoThePanel(benchmark::State& state)
 {
@@ -61,8 +44,9 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
     f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
     FloatingPanelController controller(f.session, f.settings, windows.ports());
 
+    const qint64 self = QCoreApplication::applicationPid();
     resetPeakResident();
-    const long before = statusKiB("VmRSS:");
+    const qint64 before = statusKiB(self, "VmRSS:");
     std::atomic<qint64> written = 0;
     double longestBusyMs = 0;
     double elapsedSeconds = 0;
@@ -93,7 +77,7 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
     state.counters["shown_Mchars"] = double(f.session.translatedText().size()) / 1e6;
     state.counters["elapsed_s"] = elapsedSeconds;
     state.counters["longest_busy_ms"] = longestBusyMs;
-    state.counters["peak_growth_MiB"] = double(statusKiB("VmHWM:") - before) / 1024.0;
+    state.counters["peak_growth_MiB"] = double(statusKiB(self, "VmHWM:") - before) / 1024.0;
     const auto phase = f.session.phase();
     state.SetLabel(phase.kind() == TranslationViewModel::Phase::done    ? std::string("complete")
                    : phase.kind() == TranslationViewModel::Phase::error ? phase.message().toStdString()

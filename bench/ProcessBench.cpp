@@ -3,6 +3,7 @@
 // test environment with trayer).
 #include <benchmark/benchmark.h>
 
+#include "ProcessMemory.h"
 #include "support/TextAppProcess.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 namespace {
 
 using namespace quenza::test;
+using quenza::bench::statusKiB;
 
 struct Program {
     QString name;
@@ -88,17 +90,6 @@ bool windowExists(const QString& name)
     info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
     info.waitForFinished(2000);
     return QString::fromUtf8(info.readAllStandardOutput()).contains(u'"' + name, Qt::CaseInsensitive);
-}
-
-qint64 rssKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
 }
 
 // Context switches of each thread by its id: each wake-up of a thread counts one.
@@ -183,7 +174,7 @@ void BM_IdleMemoryAndWakeUps(benchmark::State& state, Program program)
         const QHash<QString, qint64> before = wakeUps(process.processId());
         QThread::sleep(60);
         state.counters["wakeups_60s"] = double(wakeUpsBetween(before, wakeUps(process.processId())));
-        state.counters["rss_MiB"] = double(rssKiB(process.processId())) / 1024.0;
+        state.counters["rss_MiB"] = double(statusKiB(process.processId(), "VmRSS:")) / 1024.0;
         stop(process);
     }
 }
@@ -420,7 +411,7 @@ void BM_FirstSettingsWindow(benchmark::State& state, const char* locale)
         QProcess process;
         startToWindow(process, program, home);
         QThread::sleep(2); // settled, as a program the user has had running for a while
-        before.push_back(double(rssKiB(process.processId())) / 1024.0);
+        before.push_back(double(statusKiB(process.processId(), "VmRSS:")) / 1024.0);
         x.drain();
         QProcess request;
         request.setProcessEnvironment(home.environment());
@@ -436,12 +427,12 @@ void BM_FirstSettingsWindow(benchmark::State& state, const char* locale)
             times.push_back(seconds * 1000.0);
         request.waitForFinished(5000);
         QThread::sleep(3); // the voice list read and shown
-        open.push_back(double(rssKiB(process.processId())) / 1024.0);
+        open.push_back(double(statusKiB(process.processId(), "VmRSS:")) / 1024.0);
         x.drain();
         x.close(window);
         if (x.waitForGone(window, 5000)) {
             QThread::sleep(2);
-            closed.push_back(double(rssKiB(process.processId())) / 1024.0);
+            closed.push_back(double(statusKiB(process.processId(), "VmRSS:")) / 1024.0);
         }
         stop(process);
     }
