@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ProcessMemory.h"
+#include "RunSpread.h"
 #include "support/TextAppProcess.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 namespace {
 
 using namespace quenza::test;
+using quenza::bench::reportSpread;
 using quenza::bench::statusKiB;
 
 struct Program {
@@ -346,16 +348,6 @@ private:
     xcb_keycode_t m_shift = 0;
 };
 
-// Min, median and max of the runs that reached their window, and how many did.
-void reportSpread(benchmark::State& state, std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    state.counters["min_ms"] = times.empty() ? -1.0 : times.front();
-    state.counters["median_ms"] = times.empty() ? -1.0 : times[times.size() / 2];
-    state.counters["max_ms"] = times.empty() ? -1.0 : times.back();
-    state.counters["mapped"] = double(times.size());
-}
-
 // From the second Shift press over a selection the text program offers through accessibility
 // (the direct-read road) to the panel's window mapped, the second Shift held `holdMs`.
 void BM_DoubleShiftToPanel(benchmark::State& state, int holdMs)
@@ -388,6 +380,8 @@ void BM_DoubleShiftToPanel(benchmark::State& state, int holdMs)
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         QThread::msleep(400);
     }
+    // The times are of the runs that reached their window; "mapped" says how many did.
+    state.counters["mapped"] = double(times.size());
     reportSpread(state, times);
     stop(process);
 }
@@ -436,6 +430,7 @@ void BM_FirstSettingsWindow(benchmark::State& state, const char* locale)
         }
         stop(process);
     }
+    state.counters["mapped"] = double(times.size());
     reportSpread(state, times);
     const auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());

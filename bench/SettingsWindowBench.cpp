@@ -4,6 +4,7 @@
 // Each run opens one window, so the statistics are over whole openings.
 #include "FirstPaint.h"
 #include "ProcessMemory.h"
+#include "RunSpread.h"
 #include "settings/AuthStore.h"
 #include "settings/BillingStore.h"
 #include "settings/GlossaryStore.h"
@@ -31,6 +32,7 @@
 #include <vector>
 
 using namespace quenza;
+using quenza::bench::reportSpread;
 using quenza::bench::residentMiB;
 
 namespace {
@@ -82,14 +84,6 @@ double msUntilPainted(bench::FirstPaint& firstPaint, const std::function<void()>
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-void reportRuns(benchmark::State& state, std::vector<double> ms)
-{
-    std::ranges::sort(ms);
-    state.counters["min_ms"] = ms.front();
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["max_ms"] = ms.back();
-}
-
 // Opening the window, on its first tab.
 void BM_SettingsWindowFirstPaint(benchmark::State& state)
 {
@@ -108,7 +102,7 @@ void BM_SettingsWindowFirstPaint(benchmark::State& state)
         runs.push_back(ms);
     }
     qApp->removeEventFilter(&firstPaint);
-    reportRuns(state, std::move(runs));
+    reportSpread(state, std::move(runs));
     state.counters["window_MiB"] = growthMiB;
 }
 BENCHMARK(BM_SettingsWindowFirstPaint)
@@ -142,7 +136,7 @@ void BM_GlossaryFirstPaint(benchmark::State& state)
         }
     }
     qApp->removeEventFilter(&firstPaint);
-    reportRuns(state, std::move(runs));
+    reportSpread(state, std::move(runs));
 }
 BENCHMARK(BM_GlossaryFirstPaint)
     ->Arg(20)
