@@ -2,6 +2,7 @@
 // and the whole way from a loopback socket to the piece callback), and how long one event takes
 // from the server's write to its piece reaching the callback. The server streams as real ones do:
 // chunked transfer encoding, one chunk per event.
+#include "ProcessMemory.h"
 #include "core/EventStreamDecoder.h"
 #include "core/TranslationEngine.h"
 #include "support/LocalHttpServer.h"
@@ -15,13 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <optional>
 
 using namespace quenza;
+using quenza::bench::peakResidentKiB;
 using quenza::test::LocalHttpServer;
 
 namespace {
@@ -178,13 +178,6 @@ void BM_ParseVariantsOfAHugeReply(benchmark::State& state)
         benchmark::DoNotOptimize(TranslationEngine::parseVariants(reply, 3));
 }
 BENCHMARK(BM_ParseVariantsOfAHugeReply)->Unit(benchmark::kMicrosecond);
-
-long peakResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // A server that sends one line without end (256 MiB here): the reading stops at the line limit,
 // so the process's peak memory grows by about that limit, not by what the server sends.

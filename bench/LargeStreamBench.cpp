@@ -2,92 +2,29 @@
 // engine keeps the event loop's thread busy at once (a 1 ms heartbeat timer's longest gap), the
 // process's peak memory growth, and how much of the reply was read before the stream ended.
 #include "BusyWatch.h"
+#include "EndlessEvents.h"
+#include "ProcessMemory.h"
+#include "ServerThread.h"
 #include "core/TranslationEngine.h"
 #include "support/LocalHttpServer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
-#include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <optional>
 
 using namespace quenza;
+using quenza::bench::peakResidentKiB;
+using quenza::bench::ServerThread;
 using quenza::test::LocalHttpServer;
 
 namespace {
-
-long peakResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// 64 KiB of short events, as a chatty model sends them.
-QByteArray eventBlock()
-{
-    QByteArray block;
-    for (int i = 0; block.size() < 64 * 1024; ++i)
-        block += R"(data: {"choices":[{"index":0,"delta":{"content":"词语 )" + QByteArray::number(i) +
-                 R"( "},"finish_reason":null}]})" "\n\n";
-    return block;
-}
-
-// A LocalHttpServer on its own thread, so that its writing does not count as the client's work.
-class ServerThread {
-public:
-    ServerThread()
-    {
-        m_thread.start();
-        m_anchor.moveToThread(&m_thread);
-        run([this] { m_server = new LocalHttpServer; });
-    }
-    ~ServerThread()
-    {
-        run([this] { delete m_server; });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    void run(const std::function<void()>& work)
-    {
-        QMetaObject::invokeMethod(&m_anchor, work, Qt::BlockingQueuedConnection);
-    }
-    LocalHttpServer& server() { return *m_server; }
-
-private:
-    QThread m_thread;
-    QObject m_anchor;
-    LocalHttpServer* m_server = nullptr;
-};
-
-// Streams `total` bytes of events, then a finish reason and [DONE], as fast as the client reads.
-LocalHttpServer::Reply endlessEvents(qint64 total, std::atomic<qint64>& written)
-{
-    return LocalHttpServer::Reply::custom([total, &written](QTcpSocket& socket, const LocalHttpServer::Request&) {
-        static const QByteArray block = eventBlock();
-        const auto topUp = [&socket, total, &written] {
-            while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 4 * block.size() &&
-                   written < total)
-                written += socket.write(block);
-            if (written >= total && socket.state() == QAbstractSocket::ConnectedState) {
-                socket.write("data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n");
-                socket.disconnectFromHost();
-            }
-        };
-        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, topUp);
-        written += socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n");
-        topUp();
-    });
-}
 
 void BM_LargeStreamOfSmallEvents(benchmark::State& state)
 {
@@ -108,7 +45,7 @@ void BM_LargeStreamOfSmallEvents(benchmark::State& state)
     for (auto _ : state) {
         written = 0;
         pieceBytes = 0;
-        serverThread.run([&] { serverThread.server().enqueue(endlessEvents(total, written)); });
+        serverThread.run([&] { serverThread.server().enqueue(bench::endlessEvents(total, 0, written)); });
         QEventLoop loop;
         bench::BusyWatch watch;
         TranslationStream::Callbacks callbacks;

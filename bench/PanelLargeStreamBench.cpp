@@ -5,14 +5,15 @@
 // that is not done after two minutes is stopped and reports what it reached.
 #include "ServerThread.h"
 #include "BusyWatch.h"
+#include "EndlessEvents.h"
+#include "ProcessMemory.h"
 #include "panel/FloatingPanelController.h"
 #include "panel/SessionFixture.h"
 #include "support/FakeWindowSystem.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -21,69 +22,14 @@
 #include <atomic>
 
 using namespace quenza;
+using quenza::bench::resetPeakResident;
 using quenza::bench::ServerThread;
+using quenza::bench::statusKiB;
 using quenza::test::LocalHttpServer;
 
 namespace {
 
 constexpr int kGiveUpSeconds = 120;
-
-// A line of /proc/self/status such as "VmHWM:", in KiB.
-long statusKiB(const QByteArray& key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-// Starts the peak resident size over from the present one, so each run reports its own peak.
-void resetPeakResident()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
-
-// 64 KiB of short events, as a chatty model sends them; `lineEvery` > 0 ends every so many
-// events' text with a line break.
-QByteArray eventBlock(int lineEvery)
-{
-    QByteArray block;
-    for (int i = 0; block.size() < 64 * 1024; ++i) {
-        const QByteArray end = lineEvery > 0 && i % lineEvery == lineEvery - 1 ? "\\n" : " ";
-        block += R"(data: {"choices":[{"index":0,"delta":{"content":"词语 )" + QByteArray::number(i) + end +
-                 R"("},"finish_reason":null}]})"
-                 "\n\n";
-    }
-    return block;
-}
-
-// Streams `total` bytes of events, then a finish reason and [DONE], as fast as the client reads.
-LocalHttpServer::Reply endlessEvents(qint64 total, int lineEvery, std::atomic<qint64>& written)
-{
-    return LocalHttpServer::Reply::custom([total, lineEvery, &written](QTcpSocket& socket,
-                                                                       const LocalHttpServer::Request&) {
-        const QByteArray block = eventBlock(lineEvery);
-        const auto topUp = [&socket, total, &written, block] {
-            while (socket.state() == QAbstractSocket::ConnectedState &&
-                   socket.bytesToWrite() < 4 * block.size() && written < total)
-                written += socket.write(block);
-            if (written >= total && socket.state() == QAbstractSocket::ConnectedState) {
-                socket.write(
-                    "data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n");
-                socket.disconnectFromHost();
-            }
-        };
-        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, topUp);
-        written +=
-            socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n");
-        topUp();
-    });
-}
 
 void BM_LargeStreamIntoThePanel(benchmark::State& state)
 {
@@ -98,14 +44,16 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
     f.settings.setDefaultTargetLanguageRaw(QStringLiteral("chinese"));
     FloatingPanelController controller(f.session, f.settings, windows.ports());
 
+    const qint64 self = QCoreApplication::applicationPid();
     resetPeakResident();
-    const long before = statusKiB("VmRSS:");
+    const qint64 before = statusKiB(self, "VmRSS:");
     std::atomic<qint64> written = 0;
     double longestBusyMs = 0;
     double elapsedSeconds = 0;
     for (auto _ : state) {
         written = 0;
-        serverThread.run([&] { serverThread.server().enqueue(endlessEvents(total, lineEvery, written)); });
+        serverThread.run(
+            [&] { serverThread.server().enqueue(bench::endlessEvents(total, lineEvery, written)); });
         QEventLoop loop;
         QElapsedTimer sinceStart;
         bench::BusyWatch watch([&] {
@@ -129,7 +77,7 @@ void BM_LargeStreamIntoThePanel(benchmark::State& state)
     state.counters["shown_Mchars"] = double(f.session.translatedText().size()) / 1e6;
     state.counters["elapsed_s"] = elapsedSeconds;
     state.counters["longest_busy_ms"] = longestBusyMs;
-    state.counters["peak_growth_MiB"] = double(statusKiB("VmHWM:") - before) / 1024.0;
+    state.counters["peak_growth_MiB"] = double(statusKiB(self, "VmHWM:") - before) / 1024.0;
     const auto phase = f.session.phase();
     state.SetLabel(phase.kind() == TranslationViewModel::Phase::done    ? std::string("complete")
                    : phase.kind() == TranslationViewModel::Phase::error ? phase.message().toStdString()

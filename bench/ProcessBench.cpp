@@ -3,6 +3,8 @@
 // test environment with trayer).
 #include <benchmark/benchmark.h>
 
+#include "ProcessMemory.h"
+#include "RunSpread.h"
 #include "support/TextAppProcess.h"
 
 #include <QCoreApplication>
@@ -30,6 +32,8 @@
 namespace {
 
 using namespace quenza::test;
+using quenza::bench::reportSpread;
+using quenza::bench::statusKiB;
 
 struct Program {
     QString name;
@@ -88,17 +92,6 @@ bool windowExists(const QString& name)
     info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
     info.waitForFinished(2000);
     return QString::fromUtf8(info.readAllStandardOutput()).contains(u'"' + name, Qt::CaseInsensitive);
-}
-
-qint64 rssKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
 }
 
 // Context switches of each thread by its id: each wake-up of a thread counts one.
@@ -183,7 +176,7 @@ void BM_IdleMemoryAndWakeUps(benchmark::State& state, Program program)
         const QHash<QString, qint64> before = wakeUps(process.processId());
         QThread::sleep(60);
         state.counters["wakeups_60s"] = double(wakeUpsBetween(before, wakeUps(process.processId())));
-        state.counters["rss_MiB"] = double(rssKiB(process.processId())) / 1024.0;
+        state.counters["rss_MiB"] = double(statusKiB(process.processId(), "VmRSS:")) / 1024.0;
         stop(process);
     }
 }
@@ -355,16 +348,6 @@ private:
     xcb_keycode_t m_shift = 0;
 };
 
-// Min, median and max of the runs that reached their window, and how many did.
-void reportSpread(benchmark::State& state, std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    state.counters["min_ms"] = times.empty() ? -1.0 : times.front();
-    state.counters["median_ms"] = times.empty() ? -1.0 : times[times.size() / 2];
-    state.counters["max_ms"] = times.empty() ? -1.0 : times.back();
-    state.counters["mapped"] = double(times.size());
-}
-
 // From the second Shift press over a selection the text program offers through accessibility
 // (the direct-read road) to the panel's window mapped, the second Shift held `holdMs`.
 void BM_DoubleShiftToPanel(benchmark::State& state, int holdMs)
@@ -397,6 +380,8 @@ void BM_DoubleShiftToPanel(benchmark::State& state, int holdMs)
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         QThread::msleep(400);
     }
+    // The times are of the runs that reached their window; "mapped" says how many did.
+    state.counters["mapped"] = double(times.size());
     reportSpread(state, times);
     stop(process);
 }
@@ -420,7 +405,7 @@ void BM_FirstSettingsWindow(benchmark::State& state, const char* locale)
         QProcess process;
         startToWindow(process, program, home);
         QThread::sleep(2); // settled, as a program the user has had running for a while
-        before.push_back(double(rssKiB(process.processId())) / 1024.0);
+        before.push_back(double(statusKiB(process.processId(), "VmRSS:")) / 1024.0);
         x.drain();
         QProcess request;
         request.setProcessEnvironment(home.environment());
@@ -436,15 +421,16 @@ void BM_FirstSettingsWindow(benchmark::State& state, const char* locale)
             times.push_back(seconds * 1000.0);
         request.waitForFinished(5000);
         QThread::sleep(3); // the voice list read and shown
-        open.push_back(double(rssKiB(process.processId())) / 1024.0);
+        open.push_back(double(statusKiB(process.processId(), "VmRSS:")) / 1024.0);
         x.drain();
         x.close(window);
         if (x.waitForGone(window, 5000)) {
             QThread::sleep(2);
-            closed.push_back(double(rssKiB(process.processId())) / 1024.0);
+            closed.push_back(double(statusKiB(process.processId(), "VmRSS:")) / 1024.0);
         }
         stop(process);
     }
+    state.counters["mapped"] = double(times.size());
     reportSpread(state, times);
     const auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());

@@ -3,6 +3,8 @@
 // glossary of twenty pairs or of ten thousand, and a few voices; the keychain is kept in memory.
 // Each run opens one window, so the statistics are over whole openings.
 #include "FirstPaint.h"
+#include "ProcessMemory.h"
+#include "RunSpread.h"
 #include "settings/AuthStore.h"
 #include "settings/BillingStore.h"
 #include "settings/GlossaryStore.h"
@@ -17,7 +19,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,20 +32,12 @@
 #include <vector>
 
 using namespace quenza;
+using quenza::bench::reportSpread;
+using quenza::bench::residentMiB;
 
 namespace {
 
 constexpr int kRuns = 12;
-
-// The resident set now, not its peak: the window's share is the growth while it is open.
-double residentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
-}
 
 // The stores a settings window is built on, with `termCount` glossary pairs.
 struct SettingsStores {
@@ -91,14 +84,6 @@ double msUntilPainted(bench::FirstPaint& firstPaint, const std::function<void()>
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-void reportRuns(benchmark::State& state, std::vector<double> ms)
-{
-    std::ranges::sort(ms);
-    state.counters["min_ms"] = ms.front();
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["max_ms"] = ms.back();
-}
-
 // Opening the window, on its first tab.
 void BM_SettingsWindowFirstPaint(benchmark::State& state)
 {
@@ -108,6 +93,7 @@ void BM_SettingsWindowFirstPaint(benchmark::State& state)
     std::vector<double> runs;
     double growthMiB = 0;
     for (auto _ : state) {
+        // The resident set, not its peak: the window's share is the growth while it is open.
         const double before = residentMiB();
         SettingsWindowController controller(stores.stores(), stores.desktop);
         const double ms = msUntilPainted(firstPaint, [&] { controller.show(); });
@@ -116,7 +102,7 @@ void BM_SettingsWindowFirstPaint(benchmark::State& state)
         runs.push_back(ms);
     }
     qApp->removeEventFilter(&firstPaint);
-    reportRuns(state, std::move(runs));
+    reportSpread(state, std::move(runs));
     state.counters["window_MiB"] = growthMiB;
 }
 BENCHMARK(BM_SettingsWindowFirstPaint)
@@ -150,7 +136,7 @@ void BM_GlossaryFirstPaint(benchmark::State& state)
         }
     }
     qApp->removeEventFilter(&firstPaint);
-    reportRuns(state, std::move(runs));
+    reportSpread(state, std::move(runs));
 }
 BENCHMARK(BM_GlossaryFirstPaint)
     ->Arg(20)

@@ -1,5 +1,6 @@
 // Read-aloud on speech-dispatcher: the time from the first request to the daemon's start report,
 // and the cost of reading the voice list (linear in its lines).
+#include "RunSpread.h"
 #include "system/SpeechService.h"
 #include "system/linux/SpeechDispatcherEngine.h"
 #include "system/linux/SpeechDispatcherVoiceReader.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -67,12 +67,7 @@ void BM_FirstReadAloudStartsSpeaking(benchmark::State& state)
         QTimer::singleShot(300, &settle, &QEventLoop::quit);
         settle.exec();
     }
-    std::ranges::sort(milliseconds);
-    if (!milliseconds.empty()) {
-        state.counters["min_ms"] = milliseconds.front();
-        state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-        state.counters["max_ms"] = milliseconds.back();
-    }
+    bench::reportSpread(state, std::move(milliseconds));
 }
 
 void BM_ListVoicesFromTheDaemon(benchmark::State& state)

@@ -1,6 +1,7 @@
 // Resident memory over many translations, each as the program runs it: a streamed reply from a local
 // server shown in the real floating panel, the billing refresh with the tray menu over its store,
 // then the panel hidden. Reports the growth from the 20th to the 1,020th translation.
+#include "ProcessMemory.h"
 #include "app/AppUIState.h"
 #include "app/TrayMenu.h"
 #include "panel/FloatingPanelController.h"
@@ -12,28 +13,17 @@
 #include "support/LocalHttpServer.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 using namespace quenza;
+using quenza::bench::residentMiB;
 using quenza::test::LocalHttpServer;
 
 namespace {
 
 constexpr int kWarmUp = 20;
 constexpr int kMeasured = 1000;
-
-double residentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
 
 void BM_ResidentGrowthOverTranslations(benchmark::State& state)
 {

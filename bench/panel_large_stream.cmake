@@ -1,6 +1,7 @@
 quenza_add_bench(panel_large_stream
   GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PanelLargeStreamBench.cpp ${CMAKE_CURRENT_LIST_DIR}/ServerThread.h
+    ${CMAKE_CURRENT_LIST_DIR}/EndlessEvents.h
     ${PROJECT_SOURCE_DIR}/tests/panel/SessionFixture.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/LocalHttpServer.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/FakeSpeechEngine.cpp
