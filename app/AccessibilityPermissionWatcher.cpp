@@ -22,8 +22,9 @@ AccessibilityPermissionWatcher::~AccessibilityPermissionWatcher() = default;
 
 void AccessibilityPermissionWatcher::startHotKeyRespectingPermission()
 {
-    m_uiState.setAccessibilityTrusted(m_permission.isTrusted());
-    if (m_permission.isTrusted()) {
+    const bool trusted = m_permission.isTrusted();
+    m_uiState.setAccessibilityTrusted(trusted);
+    if (trusted) {
         const bool started = m_monitor.start();
         qCDebug(Log::hotkey(), "事件监听启动: %s", qUtf8Printable(Log::flag(started)));
         return;

@@ -2,13 +2,10 @@
 
 #include "app/AppCoordinator.h"
 #include "app/InstanceCommand.h"
-#include "app/RequestRoads.h"
 #include "app/TrayIconArtwork.h"
 #include "app/TrayMenu.h"
 #include "app/WindowShortcuts.h"
-#include "history/HistoryWindowController.h"
 #include "settings/AuthStore.h"
-#include "settings/views/SettingsWindowController.h"
 #include "system/Log.h"
 
 #include <QCursor>
@@ -64,21 +61,23 @@ void QuenzaApp::handleArguments(const QStringList& arguments)
         qCDebug(Log::app(), "实例消息: 未知参数, 忽略");
         return;
     }
+    // The same actions as the menu's items.
+    const TrayMenu::Actions& actions = m_menu->actions();
     switch (command->kind) {
     case InstanceCommand::Kind::showMenu:
         popUpMenu();
         break;
     case InstanceCommand::Kind::panel:
-        m_coordinator.roads().showPanel();
+        actions.showPanel();
         break;
     case InstanceCommand::Kind::screenshot:
-        m_coordinator.roads().captureOCR();
+        actions.captureOCR();
         break;
     case InstanceCommand::Kind::history:
-        m_coordinator.historyWindow().show();
+        actions.showHistoryWindow();
         break;
     case InstanceCommand::Kind::settings:
-        m_coordinator.settingsWindow().show();
+        actions.showSettingsWindow();
         break;
     case InstanceCommand::Kind::callbackURL:
         if (!m_coordinator.authStore().handleCallbackURL(command->url))

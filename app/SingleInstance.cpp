@@ -39,10 +39,12 @@ constexpr std::chrono::milliseconds readTimeout{2000};
 
 } // namespace
 
-SingleInstance::SingleInstance(QString folder, QObject* parent)
-    : QObject(parent), m_folder(folder.isEmpty() ? privateFolder() : std::move(folder))
+SingleInstance::SingleInstance(QString folder, QObject* parent) : QObject(parent)
 {
-    if (!PrivateFolder::ensure(m_folder)) {
+    const bool given = !folder.isEmpty();
+    // privateFolder() has already checked the folder it chose.
+    m_folder = given ? std::move(folder) : privateFolder();
+    if (m_folder.isEmpty() || (given && !PrivateFolder::ensure(m_folder))) {
         qCCritical(Log::app(), "实例: 没有只属于本用户 (权限 0700) 的目录可放锁和套接字, 不启动: %s",
                    qUtf8Printable(m_folder));
         return;

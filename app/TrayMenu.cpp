@@ -53,8 +53,6 @@ TrayMenu::TrayMenu(AuthStore& auth, BillingStore& billing, AppUIState& uiState, 
     };
     rebuildSoon(&m_auth, &AuthStore::emailChanged);
     rebuildSoon(&m_billing, &BillingStore::statusChanged);
-    rebuildSoon(&m_billing, &BillingStore::loadingChanged);
-    rebuildSoon(&m_billing, &BillingStore::errorTextChanged);
     rebuildSoon(&m_uiState, &AppUIState::accessibilityTrustedChanged);
     m_about = new QMenu(tr("关于"), m_menu.get());
     addLabel(*m_about, aboutLine(QCoreApplication::applicationVersion()));

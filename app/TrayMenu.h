@@ -49,6 +49,7 @@ public:
     ~TrayMenu() override;
 
     QMenu& menu() { return *m_menu; }
+    const Actions& actions() const { return m_actions; }
     // "Quenza v" and the program's version, "—" when it has none.
     static QString aboutLine(const QString& version);
     // "免费档 · 1,234/5,000 (25%)"; none without a status.
