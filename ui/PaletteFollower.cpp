@@ -11,6 +11,16 @@ PaletteFollower::PaletteFollower(QWidget& widget, const QString& job, Apply appl
 {
     setObjectName(job);
     widget.installEventFilter(this);
+    watchParent();
+}
+
+void PaletteFollower::watchParent()
+{
+    if (m_parent)
+        m_parent->removeEventFilter(this);
+    m_parent = m_widget.isWindow() ? nullptr : m_widget.parentWidget();
+    if (m_parent)
+        m_parent->installEventFilter(this);
 }
 
 void PaletteFollower::follow(QWidget& widget, const QString& job, Apply apply)
@@ -47,7 +57,9 @@ bool PaletteFollower::eventFilter(QObject* watched, QEvent* event)
 {
     // The application's change reaches the widgets in no particular order, so a parent may
     // still hold the old palette here; its own change, passed down, follows as PaletteChange.
-    if (watched == &m_widget &&
+    if (watched == &m_widget && event->type() == QEvent::ParentChange)
+        watchParent();
+    if ((watched == &m_widget || watched == m_parent) &&
         (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange))
         reapply();
     return false;

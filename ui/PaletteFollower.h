@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -35,9 +36,12 @@ protected:
 private:
     PaletteFollower(QWidget& widget, const QString& job, Apply apply);
     static PaletteFollower* find(QWidget& widget, const QString& job);
+    void watchParent();
     void reapply();
 
     QWidget& m_widget;
+    // Qt tells a widget under a style sheet of no palette change: its parent's tells instead.
+    QPointer<QWidget> m_parent;
     Apply m_apply;
     bool m_applying = false;
 };
