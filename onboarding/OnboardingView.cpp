@@ -138,7 +138,6 @@ void OnboardingView::showStep()
         m_content->hide();
         m_content->deleteLater();
     }
-    m_restylers.clear();
     m_defaultButton.clear();
     m_hint.clear();
     switch (m_step) {
@@ -191,12 +190,6 @@ QWidget* OnboardingView::makeContent(int spacing, QVBoxLayout*& column)
     return content;
 }
 
-void OnboardingView::styled(std::function<void()> apply)
-{
-    apply();
-    m_restylers.push_back(std::move(apply));
-}
-
 void OnboardingView::setSecondary(QLabel* label)
 {
     PanelStyle::setTextColor(*label, PanelStyle::secondary);
@@ -222,17 +215,14 @@ QPushButton* OnboardingView::addMainButton(QVBoxLayout& column, const QString& t
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(PanelStyle::systemFont(13, QFont::DemiBold));
     button->setMinimumSize(120, 32);
-    styled([this, button = QPointer<QPushButton>(button)] {
-        if (!button)
-            return;
-        const QColor accent = PanelStyle::accent(palette());
-        const QColor text = palette().color(QPalette::HighlightedText);
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                           " border-radius: 7px; padding: 6px 22px; }"
-                           "QPushButton:hover { background: %3; }"
-                           "QPushButton:pressed { background: %4; }")
-                .arg(rgba(accent), rgba(text), rgba(accent.lighter(110)), rgba(accent.darker(115))));
+    PanelStyle::setStyleSheet(*button, [](const QPalette& palette) {
+        const QColor accent = PanelStyle::accent(palette);
+        const QColor text = palette.color(QPalette::HighlightedText);
+        return QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                              " border-radius: 7px; padding: 6px 22px; }"
+                              "QPushButton:hover { background: %3; }"
+                              "QPushButton:pressed { background: %4; }")
+            .arg(rgba(accent), rgba(text), rgba(accent.lighter(110)), rgba(accent.darker(115)));
     });
     connect(button, &QPushButton::clicked, this, std::move(action));
     column.addSpacing(kMainButtonGap);
@@ -261,12 +251,10 @@ QWidget* OnboardingView::makeKeyBadge(const QString& keys, QWidget* parent)
     auto* badge = new QLabel(keys, parent);
     badge->setFont(PanelStyle::systemFont(12, QFont::DemiBold));
     badge->setTextFormat(Qt::PlainText);
-    styled([this, badge = QPointer<QLabel>(badge)] {
-        if (badge)
-            badge->setStyleSheet(
-                QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px;"
-                               " padding: 5px 10px; }")
-                    .arg(rgba(PanelStyle::primary(palette(), 0.06)), rgba(PanelStyle::primary(palette()))));
+    PanelStyle::setStyleSheet(*badge, [](const QPalette& palette) {
+        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px;"
+                              " padding: 5px 10px; }")
+            .arg(rgba(PanelStyle::primary(palette, 0.06)), rgba(PanelStyle::primary(palette)));
     });
     return badge;
 }
@@ -343,12 +331,10 @@ QWidget* OnboardingView::makeAccessibility()
     later->setAutoDefault(false);
     later->setCursor(Qt::PointingHandCursor);
     later->setFont(PanelStyle::font(PanelStyle::TextStyle::body));
-    styled([this, later = QPointer<QPushButton>(later)] {
-        if (later)
-            later->setStyleSheet(
-                QStringLiteral("QPushButton { border: none; background: transparent; color: %1;"
-                               " padding: 4px 8px; }")
-                    .arg(rgba(PanelStyle::secondary(palette()))));
+    PanelStyle::setStyleSheet(*later, [](const QPalette& palette) {
+        return QStringLiteral("QPushButton { border: none; background: transparent; color: %1;"
+                              " padding: 4px 8px; }")
+            .arg(rgba(PanelStyle::secondary(palette)));
     });
     connect(later, &QPushButton::clicked, this, [this] { advance(); });
     column->addWidget(later, 0, Qt::AlignHCenter);
@@ -462,15 +448,6 @@ void OnboardingView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void OnboardingView::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
-        for (const auto& restyle : m_restylers)
-            restyle();
-    }
 }
 
 } // namespace quenza

@@ -79,7 +79,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void showStep();
@@ -94,8 +93,6 @@ private:
                                std::function<void()> action);
     void addCheckedLabel(QVBoxLayout& column, const QString& text);
     QWidget* makeKeyBadge(const QString& keys, QWidget* parent);
-    // Applies a look taken from the palette now and again whenever the palette changes.
-    void styled(std::function<void()> apply);
     void setSecondary(QLabel* label);
 
     void installShiftMonitor();
@@ -117,7 +114,6 @@ private:
     QPointer<QPropertyAnimation> m_fade;
     OnboardingPips* m_pips = nullptr;
     HoverButton* m_closeButton = nullptr;
-    std::vector<std::function<void()>> m_restylers;
 };
 
 } // namespace quenza
