@@ -2,6 +2,7 @@
 
 #include "app/AppCoordinator.h"
 #include "app/AppPlatform.h"
+#include "app/TrayMenu.h"
 #include "support/FakeAccessibility.h"
 #include "support/FakeAccessibilityPermission.h"
 #include "support/FakeAccessibleElement.h"
@@ -131,6 +132,24 @@ private:
     FakeLaunchAtLogin m_launchAtLogin;
 };
 
+// Tray menu actions that each add their name to `ran`: "accessibility", "panel", "screenshot",
+// "history", "settings", "update", "versions", "website" and "login".
+inline TrayMenu::Actions recordingActions(QStringList& ran)
+{
+    const auto record = [&ran](const char* name) { return [&ran, name] { ran.append(QString::fromUtf8(name)); }; };
+    TrayMenu::Actions actions;
+    actions.openAccessibilitySettings = record("accessibility");
+    actions.showPanel = record("panel");
+    actions.captureOCR = record("screenshot");
+    actions.showHistoryWindow = record("history");
+    actions.showSettingsWindow = record("settings");
+    actions.checkForUpdates = record("update");
+    actions.showVersionHistoryWindow = record("versions");
+    actions.openWebsite = record("website");
+    actions.showLoginWindow = record("login");
+    return actions;
+}
+
 // The coordinator over fake desktop ports, with files, keychain and cloud service of its own.
 struct AppFixture {
     AppFixture() : defaults(home.configHome() + QStringLiteral("/quenza/preferences.json"))
@@ -162,6 +181,13 @@ struct AppFixture {
             m_coordinator = std::make_unique<AppCoordinator>(platform, defaults, network, options);
         }
         return *m_coordinator;
+    }
+
+    // The tray menu over the coordinator's stores and state, with the actions the test gives.
+    std::unique_ptr<TrayMenu> trayMenu(TrayMenu::Actions actions = {})
+    {
+        AppCoordinator& app = coordinator();
+        return std::make_unique<TrayMenu>(app.authStore(), app.billingStore(), app.uiState(), std::move(actions));
     }
 
     // A later launch: onboarding done before.

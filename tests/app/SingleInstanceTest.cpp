@@ -1,6 +1,7 @@
 #include "app/InstanceCommand.h"
 #include "app/SingleInstance.h"
 #include "support/LogCapture.h"
+#include "support/ProgramHome.h"
 #include "system/RelaunchCommand.h"
 
 #include <QDir>
@@ -375,25 +376,11 @@ protected:
 
     QProcess& start(const QStringList& arguments, bool relaunched = false)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* folder : {"home", "config", "data", "cache"})
-            QDir().mkpath(m_root.path() + u'/' + QLatin1String(folder));
-        QDir().mkdir(runtime());
-        QFile::setPermissions(runtime(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        environment.insert(QStringLiteral("HOME"), m_root.path() + QStringLiteral("/home"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.path() + QStringLiteral("/config"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_root.path() + QStringLiteral("/data"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.path() + QStringLiteral("/cache"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QUENZA_LOG_TO_TERMINAL"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral(QUENZA_APP_ID ".*.debug=true"));
         // Nothing reaches the network.
-        environment.insert(QStringLiteral("QUENZA_TEST_CLOUD_BASE_URL"),
-                           QStringLiteral("http://127.0.0.1:9"));
-        environment.insert(QStringLiteral("QUENZA_TEST_UPDATE_FEED_URL"),
-                           QStringLiteral("http://127.0.0.1:9/appcast.xml"));
+        QProcessEnvironment environment =
+            test::programHome(m_root.path(), QStringLiteral("http://127.0.0.1:9"),
+                              QStringLiteral("http://127.0.0.1:9/appcast.xml"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.remove(QString::fromLatin1(RelaunchCommand::relaunchedVariable));
         if (relaunched)
             environment.insert(QString::fromLatin1(RelaunchCommand::relaunchedVariable), QStringLiteral("1"));

@@ -34,18 +34,7 @@ class TrayMenuKeysTest : public testing::Test {
 protected:
     TrayMenuKeysTest()
     {
-        const auto record = [this](const char* name) {
-            return [this, name] { ran.append(QString::fromUtf8(name)); };
-        };
-        TrayMenu::Actions actions;
-        actions.showPanel = record("panel");
-        actions.captureOCR = record("screenshot");
-        actions.showHistoryWindow = record("history");
-        actions.showSettingsWindow = record("settings");
-        actions.showLoginWindow = record("login");
-        AppCoordinator& app = f.coordinator();
-        menu = std::make_unique<TrayMenu>(app.authStore(), app.billingStore(), app.uiState(),
-                                          std::move(actions));
+        menu = f.trayMenu(recordingActions(ran));
         QObject::connect(menu.get(), &TrayMenu::quitRequested, menu.get(),
                          [this] { ran.append(QStringLiteral("quit")); });
         shortcuts = std::make_unique<WindowShortcuts>(menu->shortcutItems());

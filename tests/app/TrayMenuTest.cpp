@@ -50,12 +50,6 @@ QStringList withAccount(const QStringList& account)
 class TrayMenuTest : public testing::Test {
 protected:
     void SetUp() override { QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0")); }
-    // The menu over the coordinator's stores and state, with the actions the test gives.
-    std::unique_ptr<TrayMenu> makeMenu(TrayMenu::Actions actions = {})
-    {
-        AppCoordinator& app = f.coordinator();
-        return std::make_unique<TrayMenu>(app.authStore(), app.billingStore(), app.uiState(), std::move(actions));
-    }
     AppFixture f;
 };
 
@@ -74,14 +68,14 @@ QAction* find(QMenu& menu, const QString& text)
 
 TEST_F(TrayMenuTest, SignedOutTheAccountSectionIsTheSignInButton)
 {
-    auto menu = makeMenu();
+    auto menu = f.trayMenu();
     EXPECT_EQ(lines(menu->menu()), withAccount({QStringLiteral("登录…")}));
 }
 
 TEST_F(TrayMenuTest, MissingAccessibilityPutsTheWarningFirstUntilTheGrant)
 {
     f.platform.permission.trusted = false;
-    auto menu = makeMenu();
+    auto menu = f.trayMenu();
     EXPECT_EQ(lines(menu->menu()).mid(0, 4),
               (QStringList{QStringLiteral("(⚠️ 未授予辅助功能权限，双击 Shift 不可用)"),
                            QStringLiteral("打开系统设置授权…"), QStringLiteral("—"),
@@ -95,7 +89,7 @@ TEST_F(TrayMenuTest, SignedInShowsTheEmailThenTheSummaryOnceTheRefreshEnds)
 {
     f.signIn(QStringLiteral("a@example.com"));
     AppCoordinator& app = f.coordinator();
-    auto menu = makeMenu();
+    auto menu = f.trayMenu();
     EXPECT_EQ(lines(menu->menu()), withAccount({QStringLiteral("(a@example.com)"), QStringLiteral("登出")}));
 
     f.server.enqueue(LocalHttpServer::Reply(200).body(
@@ -122,7 +116,7 @@ TEST_F(TrayMenuTest, RebuildsOnlyWhenWhatItShowsChangesAndLeavesNothingBehind)
 {
     f.signIn(QStringLiteral("a@example.com"));
     AppCoordinator& app = f.coordinator();
-    auto menu = makeMenu();
+    auto menu = f.trayMenu();
     const auto refreshWith = [&](const char* body) {
         f.server.enqueue(LocalHttpServer::Reply(200).body(body));
         app.refreshBilling();
@@ -158,18 +152,7 @@ TEST_F(TrayMenuTest, EachItemRunsItsAction)
 {
     f.platform.permission.trusted = false;
     QStringList ran;
-    const auto record = [&ran](const char* name) { return [&ran, name] { ran.append(QString::fromUtf8(name)); }; };
-    TrayMenu::Actions actions;
-    actions.openAccessibilitySettings = record("accessibility");
-    actions.showPanel = record("panel");
-    actions.captureOCR = record("screenshot");
-    actions.showHistoryWindow = record("history");
-    actions.showSettingsWindow = record("settings");
-    actions.checkForUpdates = record("update");
-    actions.showVersionHistoryWindow = record("versions");
-    actions.openWebsite = record("website");
-    actions.showLoginWindow = record("login");
-    auto menu = makeMenu(std::move(actions));
+    auto menu = f.trayMenu(recordingActions(ran));
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("打开系统设置授权…"), QStringLiteral("accessibility")},
         {QStringLiteral("翻译面板"), QStringLiteral("panel")},
@@ -199,7 +182,7 @@ TEST_F(TrayMenuTest, TheUpdateItemIsEnabledAsTheUpdaterAllowsEachTimeTheMenuOpen
     bool canCheck = false;
     TrayMenu::Actions actions;
     actions.canCheckForUpdates = [&canCheck] { return canCheck; };
-    auto menu = makeMenu(std::move(actions));
+    auto menu = f.trayMenu(std::move(actions));
     QAction* check = find(menu->menu(), QStringLiteral("检查更新…"));
     ASSERT_NE(check, nullptr);
     EXPECT_FALSE(check->isEnabled());

@@ -1,6 +1,7 @@
 #include "QuenzaSession.h"
 
 #include "settings/UserDefaults.h"
+#include "support/ProgramHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,8 @@ namespace quenza::test {
 
 QuenzaSession::QuenzaSession()
 {
-    for (const char* folder : {"home", "config", "data", "cache", "run"})
-        QDir(m_root.path()).mkpath(QString::fromLatin1(folder));
-    QFile::setPermissions(m_root.path() + QStringLiteral("/run"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // First, as it makes the home's folders that the files below go into.
+    m_process.setProcessEnvironment(environment());
     // The browser: a script that notes the pages it is asked to open.
     QFile browser(m_root.path() + QStringLiteral("/browser"));
     browser.open(QIODevice::WriteOnly);
@@ -34,7 +33,6 @@ QuenzaSession::QuenzaSession()
     defaults.write("[Default Applications]\nx-scheme-handler/http=e2e-browser.desktop\n"
                    "x-scheme-handler/https=e2e-browser.desktop\n");
     defaults.close();
-    m_process.setProcessEnvironment(environment());
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     QObject::connect(&m_process, &QProcess::readyReadStandardError, &m_process, [this] { readLog(); });
 }
@@ -56,18 +54,10 @@ QuenzaSession::~QuenzaSession()
 
 QProcessEnvironment QuenzaSession::environment() const
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QString root = m_root.path();
-    env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
-    env.insert(QStringLiteral("QUENZA_TEST_CLOUD_BASE_URL"), server.url().toString());
-    env.insert(QStringLiteral("QUENZA_TEST_UPDATE_FEED_URL"),
-               QStringLiteral("http://127.0.0.1:%1/appcast.xml").arg(LocalHttpServer::refusingPort()));
-    env.insert(QStringLiteral("QUENZA_LOG_TO_TERMINAL"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.quenza.app.*.debug=true"));
+    QProcessEnvironment env =
+        programHome(root, server.url().toString(),
+                    QStringLiteral("http://127.0.0.1:%1/appcast.xml").arg(LocalHttpServer::refusingPort()));
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("BROWSER"), root + QStringLiteral("/browser"));

@@ -5,9 +5,10 @@
 #include "settings/views/SettingsPicker.h"
 #include "settings/views/ValueSlider.h"
 
+#include "support/TextAppProcess.h"
+
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -61,12 +62,8 @@ struct ScrollingPage {
     static void wheelDown(QWidget* target)
     {
         const QPoint at = target->mapToGlobal(target->rect().center());
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                  QString::number(at.y()), QStringLiteral("click"),
-                                                  QStringLiteral("5")});
-        ASSERT_TRUE(xdotool.waitForFinished(5000));
-        ASSERT_EQ(xdotool.exitCode(), 0);
+        ASSERT_TRUE(test::xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
+                                   QString::number(at.y()), QStringLiteral("click"), QStringLiteral("5")}));
         QTest::qWait(200);
     }
 };

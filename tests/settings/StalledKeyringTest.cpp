@@ -8,7 +8,7 @@
 #include "settings/views/SignInForm.h"
 #include "settings/views/TranslationSettingsTab.h"
 #include "support/FakeWindowSystem.h"
-#include "support/PrivateKeyring.h"
+#include "support/PrivateKeyringSuite.h"
 #include "system/linux/LibsecretSecretStore.h"
 
 #include <QLabel>
@@ -24,46 +24,35 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class StalledKeyringTest : public ::testing::Test {
+class StalledKeyringTest : public PrivateKeyringSuite {
 protected:
-    static void SetUpTestSuite() { s_keyring = new PrivateKeyring; }
-    static void TearDownTestSuite()
-    {
-        delete s_keyring;
-        s_keyring = nullptr;
-    }
     void SetUp() override
     {
-        if (!s_keyring->error().isEmpty())
-            GTEST_SKIP() << qPrintable(s_keyring->error());
+        PrivateKeyringSuite::SetUp();
+        if (IsSkipped())
+            return;
         // Short calls, and no quiet period: the keychain is asked again as soon as it runs.
         m_store = std::make_unique<LibsecretSecretStore>(LibsecretSecretStore::Limits{300ms, 0ms});
         m_fixture = std::make_unique<ViewsFixture>(m_store.get());
     }
     void TearDown() override
     {
-        if (s_keyring)
-            s_keyring->resumeDaemon();
+        PrivateKeyringSuite::TearDown();
         m_fixture.reset();
     }
     ViewsFixture& f() { return *m_fixture; }
-    static void stop() { s_keyring->stopDaemon(); }
-    static void resume() { s_keyring->resumeDaemon(); }
 
-    static PrivateKeyring* s_keyring;
     std::unique_ptr<LibsecretSecretStore> m_store;
     std::unique_ptr<ViewsFixture> m_fixture;
     FakeWindowSystem windows;
 };
-
-PrivateKeyring* StalledKeyringTest::s_keyring = nullptr;
 
 TEST_F(StalledKeyringTest, ASignInTheKeychainDoesNotTakeKeepsTheWindowOpenWithTheError)
 {
     LoginWindowController login(*f().auth, windows.ports());
     login.show();
     SignInForm* form = login.view()->form();
-    stop();
+    stopKeyring();
     QTest::mouseClick(form->googleButton(), Qt::LeftButton);
     EXPECT_TRUE(
         f().auth->handleCallbackURL(QUrl(QStringLiteral("quenza://auth?token=stalled&email=a%40b.c"))));
@@ -80,7 +69,7 @@ TEST_F(StalledKeyringTest, ASessionReadBeforeTheKeychainStallsStaysSignedIn)
 {
     f().signIn(QStringLiteral("token-before"), QStringLiteral("a@b.c"));
     ASSERT_TRUE(f().auth->isSignedIn());
-    stop();
+    stopKeyring();
     EXPECT_EQ(f().auth->session(), AuthStore::Session::signedIn);
     EXPECT_EQ(f().auth->sessionToken(), QStringLiteral("token-before"));
 }
@@ -97,7 +86,7 @@ TEST_F(StalledKeyringTest, TheKeyFieldSaysAKeyWasNotSavedUntilARequestSavesIt)
     settings.setApiBaseURLString(QStringLiteral("http://own.example"));
     EXPECT_FALSE(tab.apiKeyError()->isVisibleTo(&tab));
 
-    stop();
+    stopKeyring();
     tab.apiKeyField()->selectAll();
     QTest::keyClicks(tab.apiKeyField(), QStringLiteral("sk-new"));
     EXPECT_TRUE(tab.apiKeyError()->isVisibleTo(&tab));
@@ -105,7 +94,7 @@ TEST_F(StalledKeyringTest, TheKeyFieldSaysAKeyWasNotSavedUntilARequestSavesIt)
 
     // The daemon may still run the writes it queued while stopped; the next request saves the
     // key as typed either way.
-    resume();
+    resumeKeyring();
     EXPECT_EQ(settings.config().apiToken, QStringLiteral("sk-new"));
     EXPECT_EQ(KeychainStore::read(KeychainStore::byoApiKeyItem), QStringLiteral("sk-new"));
     EXPECT_FALSE(tab.apiKeyError()->isVisibleTo(&tab));
@@ -116,10 +105,10 @@ TEST_F(StalledKeyringTest, AKeyNotReadAtStartIsReadWhenARequestNeedsIt)
     ASSERT_TRUE(KeychainStore::write(KeychainStore::byoApiKeyItem, QStringLiteral("sk-stored")));
     f().defaults.set(QStringLiteral("useCustomBackend"), true);
     f().defaults.set(QStringLiteral("apiBaseURL"), QStringLiteral("http://own.example"));
-    stop();
+    stopKeyring();
     SettingsStore settings(f().defaults);
     EXPECT_EQ(settings.byoApiKey(), QString());
-    resume();
+    resumeKeyring();
     EXPECT_EQ(settings.config().apiToken, QStringLiteral("sk-stored"));
     EXPECT_EQ(settings.byoApiKey(), QStringLiteral("sk-stored"));
 }

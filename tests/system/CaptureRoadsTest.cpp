@@ -29,6 +29,13 @@ using Terminal = WindowFocus::Terminal;
 const ClipboardContents imageAndText({{QStringLiteral("image/png"), QByteArray("\x89PNG-bytes", 10)},
                                       {QStringLiteral("text/plain"), QByteArray("before")}});
 
+// A pump that returns at the first event, long before its limit.
+struct EarlyPump final : EventPump {
+    double clock = 0;
+    double now() const override { return clock; }
+    void runOnce(double maxSeconds) override { clock += std::min(maxSeconds, 0.004); }
+};
+
 class CaptureRoads : public testing::Test {
 protected:
     // An insertion still restoring the clipboard would use this test's fakes after they went.
@@ -181,12 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CaptureRoads, TheFirstWaitLastsItsWholeTimeEvenWhenEventsArriveSooner)
 {
     focusField(QStringLiteral("word"));
-    // A pump that returns at the first event, long before its limit.
-    struct EarlyPump final : EventPump {
-        double clock = 0;
-        double now() const override { return clock; }
-        void runOnce(double maxSeconds) override { clock += std::min(maxSeconds, 0.004); }
-    } early;
+    EarlyPump early;
     double firstReadAt = -1;
     noteFirstRead(firstReadAt, [&early] { return early.clock; });
     SelectionService::capture({accessibility, clipboard, keyboard, keyboard, early, &primary});
@@ -249,11 +251,7 @@ TEST_F(CaptureRoads, OnTheDoubleShiftRoadReadsAtOnceWhileShiftIsStillDown)
 {
     // The second Shift is held as a finger does, the focus still shows a recent change, and the
     // pump returns at the first event: nothing of that is waited for, there was no grab.
-    struct EarlyPump final : EventPump {
-        double clock = 0;
-        double now() const override { return clock; }
-        void runOnce(double maxSeconds) override { clock += std::min(maxSeconds, 0.004); }
-    } early;
+    EarlyPump early;
     DesktopPorts shiftPorts{accessibility, clipboard, keyboard, keyboard, early, &primary};
     keyboard.held = [&] { return early.clock < 0.08; };
     accessibility.sinceFocusChange = [] { return std::optional<double>(0.0); };

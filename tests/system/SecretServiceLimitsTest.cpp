@@ -2,7 +2,7 @@
 #include "system/linux/LibsecretSecretStore.h"
 
 #include "support/LogCapture.h"
-#include "support/PrivateKeyring.h"
+#include "support/PrivateKeyringSuite.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -17,25 +17,7 @@ namespace {
 const QString kService = QStringLiteral(QUENZA_APP_ID);
 const QString kAccount = QStringLiteral("limits-test-item");
 
-class SecretServiceLimitsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_keyring = new test::PrivateKeyring; }
-    static void TearDownTestSuite()
-    {
-        delete s_keyring;
-        s_keyring = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!s_keyring->error().isEmpty())
-            GTEST_SKIP() << qPrintable(s_keyring->error());
-    }
-    void TearDown() override { s_keyring->resumeDaemon(); }
-
-    static test::PrivateKeyring* s_keyring;
-};
-
-test::PrivateKeyring* SecretServiceLimitsTest::s_keyring = nullptr;
+class SecretServiceLimitsTest : public test::PrivateKeyringSuite {};
 
 // How long one call takes, in milliseconds.
 template <typename Call> qint64 timed(Call call)
@@ -58,7 +40,7 @@ TEST_F(SecretServiceLimitsTest, AStoppedDaemonCostsAtMostTheLimitAndIsThenLeftAl
     ASSERT_TRUE(store.add(kService, kAccount, "secret"));
     ASSERT_EQ(store.read(kService, kAccount), QByteArray("secret"));
 
-    s_keyring->stopDaemon();
+    stopKeyring();
     LogCapture log;
     std::expected<QByteArray, SecretStore::Failure> read;
     const qint64 first = timed([&] { read = store.read(kService, kAccount); });
@@ -78,7 +60,7 @@ TEST_F(SecretServiceLimitsTest, AStoppedDaemonCostsAtMostTheLimitAndIsThenLeftAl
     EXPECT_LT(later, kSlackMs);
     EXPECT_EQ(log.texts().size(), 1);
 
-    s_keyring->resumeDaemon();
+    resumeKeyring();
     LibsecretSecretStore fresh({std::chrono::milliseconds(kLimitMs), 60s});
     EXPECT_EQ(fresh.read(kService, kAccount), QByteArray("secret")) << "nothing changed while it was stopped";
     EXPECT_TRUE(fresh.remove(kService, kAccount));
@@ -88,7 +70,7 @@ TEST_F(SecretServiceLimitsTest, EveryCallOnAStoppedDaemonIsBoundedAndItIsAskedAg
 {
     LibsecretSecretStore store({std::chrono::milliseconds(kLimitMs), 0ms});
     ASSERT_TRUE(store.add(kService, kAccount, "before"));
-    s_keyring->stopDaemon();
+    stopKeyring();
     const QList<std::pair<const char*, std::function<bool()>>> calls{
         {"read", [&] { return store.read(kService, kAccount).error() == SecretStore::Failure::failed; }},
         {"update", [&] { return store.update(kService, kAccount, "x").error() == SecretStore::Failure::failed; }},
@@ -101,7 +83,7 @@ TEST_F(SecretServiceLimitsTest, EveryCallOnAStoppedDaemonIsBoundedAndItIsAskedAg
         EXPECT_TRUE(failed) << name;
         EXPECT_LT(elapsed, kLimitMs + kSlackMs) << name;
     }
-    s_keyring->resumeDaemon();
+    resumeKeyring();
     // The daemon still finds the add in its queue when it runs again; the store cannot take it
     // back, and the value may be either.
     const auto read = store.read(kService, kAccount);
