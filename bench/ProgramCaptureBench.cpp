@@ -61,9 +61,9 @@ public:
     {
         return m_real.editableTextWithSelection();
     }
-    bool onlyUnannouncedFocusLostWithin(double seconds) const override
+    bool focusIsWithUnannouncedElement(double seconds) const override
     {
-        return m_real.onlyUnannouncedFocusLostWithin(seconds);
+        return m_real.focusIsWithUnannouncedElement(seconds);
     }
     double firstQuestion = -1;
 

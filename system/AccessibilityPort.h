@@ -24,10 +24,11 @@ public:
     // An editable text element of the active window with a non-empty selection; none when the
     // window holds none.
     virtual std::shared_ptr<AccessibleElement> editableTextWithSelection() { return nullptr; }
-    // Whether, within the last `seconds`, elements told of losing the focus and none of them had
-    // told of gaining it: such a program (a GTK 4 field) will not tell of the focus coming back
-    // after a hot key's grab either. False when unknown.
-    virtual bool onlyUnannouncedFocusLostWithin(double seconds) const
+    // Whether the focus is with an element that does not tell of it: within the last `seconds`
+    // only elements that had not told of gaining the focus told of losing it, and the one that
+    // last told of gaining it had lost it before. Such a program (a GTK 4 field) will not tell of
+    // the focus coming back after a hot key's grab either. False when unknown.
+    virtual bool focusIsWithUnannouncedElement(double seconds) const
     {
         (void)seconds;
         return false;

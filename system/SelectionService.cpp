@@ -78,17 +78,21 @@ bool waitForKeysUp(const DesktopPorts& ports)
 
 // After the grab some programs report their focus again only a while later (a browser under
 // load takes well over the first wait); until then no element has the focus. A program whose
-// grab-time focus loss came from an element that never told of gaining it will not tell of its
-// return either, and is not waited for. Returns the last read, none when the time was over first.
+// focus is with an element that does not tell of it will not tell of its return either, and is
+// not waited for. Returns the last read, none when the time was over first.
 Element waitForFocusedElement(const DesktopPorts& ports, double captureStarted)
 {
     const double deadline = ports.pump.now() + refocusWaitSeconds;
     const auto wontBeTold = [&] {
-        return ports.accessibility.onlyUnannouncedFocusLostWithin(ports.pump.now() - captureStarted +
-                                                                   grabLossSlackSeconds);
+        return ports.accessibility.focusIsWithUnannouncedElement(ports.pump.now() - captureStarted +
+                                                                 grabLossSlackSeconds);
     };
     Element element = ports.accessibility.focusedElement();
-    while (!element && ports.pump.now() < deadline && !wontBeTold()) {
+    while (!element && ports.pump.now() < deadline) {
+        if (wontBeTold()) {
+            qCDebug(Log::selection(), "焦点: 聚焦元素不报告焦点, 不再等待");
+            break;
+        }
         ports.pump.runOnce(refocusPollSeconds);
         element = ports.accessibility.focusedElement();
     }

@@ -79,9 +79,9 @@ std::shared_ptr<AccessibleElement> AtspiAccessibility::editableTextWithSelection
     return found;
 }
 
-bool AtspiAccessibility::onlyUnannouncedFocusLostWithin(double seconds) const
+bool AtspiAccessibility::focusIsWithUnannouncedElement(double seconds) const
 {
-    return d->available && d->history.onlyUnannouncedLossesWithin(seconds);
+    return d->available && d->history.focusIsWithUnannouncedElement(seconds);
 }
 
 std::optional<double> AtspiAccessibility::secondsSinceFocusChange() const

@@ -22,7 +22,7 @@ public:
     bool enableManualAccessibility(const RunningApplication& application) override;
     std::optional<double> secondsSinceFocusChange() const override;
     std::shared_ptr<AccessibleElement> editableTextWithSelection() override;
-    bool onlyUnannouncedFocusLostWithin(double seconds) const override;
+    bool focusIsWithUnannouncedElement(double seconds) const override;
 
     struct Private;
 

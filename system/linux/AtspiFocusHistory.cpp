@@ -49,6 +49,7 @@ void AtspiFocusHistory::note(AtspiAccessible* source)
     m_sinceChange.start();
     std::erase_if(m_recent, [&](const GObjectRef<AtspiAccessible>& seen) { return seen.get() == source; });
     m_recent.push_front(GObjectRef<AtspiAccessible>::retained(source));
+    m_newestLost = false;
     if (m_recent.size() > historyLength)
         m_recent.pop_back();
     // Asking once now lets a program that lays out lazily have its frame ready by the capture.
@@ -61,6 +62,8 @@ void AtspiFocusHistory::note(AtspiAccessible* source)
 // Some programs (GTK 4 fields) tell only of losing the focus, never of gaining it.
 void AtspiFocusHistory::noteLoss(AtspiAccessible* source)
 {
+    if (!m_recent.empty() && m_recent.front().get() == source)
+        m_newestLost = true;
     if (Responsiveness::of(source, m_hungApplications).pid == m_ownPid)
         return;
     const bool announced = std::ranges::any_of(
@@ -86,12 +89,15 @@ std::optional<double> AtspiFocusHistory::secondsSinceChange() const
     return static_cast<double>(m_sinceChange.nsecsElapsed()) / 1e9;
 }
 
-bool AtspiFocusHistory::onlyUnannouncedLossesWithin(double seconds) const
+bool AtspiFocusHistory::focusIsWithUnannouncedElement(double seconds) const
 {
     const auto within = [seconds](const QElapsedTimer& since) {
         return since.isValid() && static_cast<double>(since.nsecsElapsed()) / 1e9 <= seconds;
     };
-    return within(m_sinceUnannouncedLoss) && !within(m_sinceAnnouncedLoss);
+    // A spreadsheet's cell editor may tell of losing the focus late, just as the grab begins,
+    // while the sheet that holds the focus does tell of it.
+    return within(m_sinceUnannouncedLoss) && !within(m_sinceAnnouncedLoss) &&
+           (m_recent.empty() || m_newestLost);
 }
 
 } // namespace quenza

@@ -34,8 +34,9 @@ public:
     std::optional<Focus> newestStillFocused();
     std::optional<double> secondsSinceChange() const;
     // Whether, within the last `seconds`, elements of other processes reported losing the focus
-    // and none of them had reported gaining it.
-    bool onlyUnannouncedLossesWithin(double seconds) const;
+    // and none of them had reported gaining it, while the newest element that reported gaining
+    // it had lost it before.
+    bool focusIsWithUnannouncedElement(double seconds) const;
 
 private:
     static void onFocusChanged(AtspiEvent* event, void* data);
@@ -48,6 +49,7 @@ private:
     QElapsedTimer m_sinceChange;
     QElapsedTimer m_sinceAnnouncedLoss;
     QElapsedTimer m_sinceUnannouncedLoss;
+    bool m_newestLost = false; // the newest of m_recent reported losing the focus since
 };
 
 } // namespace quenza

@@ -25,12 +25,12 @@ struct FakeAccessibility final : AccessibilityPort {
     std::optional<double> secondsSinceFocusChange() const override { return sinceFocusChange(); }
     std::shared_ptr<AccessibleElement> withSelection;
     std::shared_ptr<AccessibleElement> editableTextWithSelection() override { return withSelection; }
-    // How long ago an element that never told of gaining the focus told of losing it, no other
-    // having lost it since; none when never.
-    std::function<std::optional<double>()> sinceOnlyUnannouncedFocusLoss = [] { return std::nullopt; };
-    bool onlyUnannouncedFocusLostWithin(double seconds) const override
+    // How long ago the focus was seen going to an element that does not tell of it; none when
+    // it was not.
+    std::function<std::optional<double>()> sinceFocusWentUnannounced = [] { return std::nullopt; };
+    bool focusIsWithUnannouncedElement(double seconds) const override
     {
-        const std::optional<double> since = sinceOnlyUnannouncedFocusLoss();
+        const std::optional<double> since = sinceFocusWentUnannounced();
         return since && *since <= seconds;
     }
 };

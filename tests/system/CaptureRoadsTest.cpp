@@ -155,7 +155,7 @@ TEST_P(NoFocusAfterTheGrab, TheCopyKeyFollowsTheWaitForTheFocusUnlessTheProgramW
         return nullptr;
     };
     const double start = pump.now();
-    accessibility.sinceOnlyUnannouncedFocusLoss = [&]() -> std::optional<double> {
+    accessibility.sinceFocusWentUnannounced = [&]() -> std::optional<double> {
         if (!c.unannouncedLossAt || pump.now() < start + *c.unannouncedLossAt)
             return std::nullopt;
         return pump.now() - (start + *c.unannouncedLossAt);
